@@ -1,0 +1,51 @@
+// ChartCanvas on a QPainter: the off-screen bitmap, a printer page or a
+// clipboard picture.
+#pragma once
+
+#include "chartcanvas.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+
+class QPainter;
+
+namespace Platform {
+
+class PainterCanvas : public ChartCanvas {
+public:
+    // pixelsPerPoint converts the charts' font sizes in points to the
+    // painter's logical pixels (96/72 on the screen).
+    PainterCanvas(QPainter &painter, const QString &family, double pixelsPerPoint = 96.0 / 72.0);
+
+    void textOut(int x, int y, const QString &text) override;
+    int textWidth(const QString &text) override;
+    int textHeight(const QString &text) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void fillRect(int x1, int y1, int x2, int y2) override;
+    void setPenColor(Rgb color) override;
+    void setPenMode(PenMode mode) override;
+    PenMode penMode() const override { return penMode_; }
+    void setBrush(BrushStyle style, Rgb color) override;
+    void setFontSize(int points) override;
+    int fontSize() const override { return fontPoints_; }
+    void setFontBold(bool bold) override;
+
+private:
+    void applyFont();
+    void applyPen();
+
+    QPainter &painter_;
+    QFont font_;
+    double pixelsPerPoint_;
+    int fontPoints_ = 12;
+    QColor penColor_ = Qt::black;
+    PenMode penMode_ = PenMode::Copy;
+    QBrush brush_{Qt::white, Qt::SolidPattern};
+    QPoint position_;
+};
+
+} // namespace Platform

@@ -1,0 +1,187 @@
+#include "unit1.h"
+
+#include "about.h"
+#include "overskr.h"
+#include "printing.h"
+#include "titlepicture.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit6.h"
+#include "unit7.h"
+#include "unit8.h"
+#include "vejl.h"
+
+#include "erkl.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("   KORVIN;   "));
+    setWindowIcon(Shell::ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(16);
+    setFont(font);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    resize(602, 300);
+
+    auto *client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    client->setPalette(white);
+    setCentralWidget(client);
+
+    Image1 = new QLabel(client);
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(Shell::TitlePicture());
+    Image1->resize(273, 225);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    createMenu();
+    createWindows();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createMenu()
+{
+    Filer1 = menuBar()->addMenu(QStringLiteral("&Filer"));
+    Udskriv1 = Filer1->addAction(QStringLiteral("Udskriv"));
+    Udskriv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Udskriv1->setShortcutContext(Qt::ApplicationShortcut);
+    Afslut1 = Filer1->addAction(QStringLiteral("&Afslut"));
+
+    Rediger1 = menuBar()->addMenu(QStringLiteral("Rediger"));
+    KopiertilKlippebordet1 = Rediger1->addAction(QStringLiteral("Kopier graf til Klippebordet"));
+    KopiertilKlippebordet2 = Rediger1->addAction(QStringLiteral("Kopier tabel til Klippebordet"));
+
+    BINmodel1 = menuBar()->addMenu(QStringLiteral("BIN-Model"));
+    Stikprvestrrelsekendt1 = BINmodel1->addAction(QStringLiteral("Stikprøvestørrelse kendt"));
+    Stikprvestrrelseukendt1 = BINmodel1->addAction(QStringLiteral("Stikprøvestørrelse ukendt"));
+
+    // Commands without sub-items run at once from the menu bar.
+    Konfidens1 = menuBar()->addAction(QStringLiteral("Konfidens"));
+    Testgraf1 = menuBar()->addAction(QStringLiteral("Testgraf"));
+    Bintest1 = menuBar()->addAction(QStringLiteral("BIN-Test"));
+    Modeltest1 = menuBar()->addAction(QStringLiteral("Modeltest"));
+
+    Forskelstest1 = menuBar()->addMenu(QStringLiteral("Forskelstest"));
+    Enkeltdata1 = Forskelstest1->addAction(QStringLiteral("Enkeltdata"));
+    Gruppedata1 = Forskelstest1->addAction(QStringLiteral("Gruppedata"));
+
+    Oplysninger1 = menuBar()->addMenu(QStringLiteral("&Hjælp"));
+    Vejledning1 = Oplysninger1->addAction(QStringLiteral("&Vejledning"));
+    Oplysninger1->addSeparator();
+    Omprogrammet1 = Oplysninger1->addAction(QStringLiteral("&Om programmet"));
+
+    // BIN-Test and the data tests are not part of this version yet.
+    Bintest1->setEnabled(false);
+    Modeltest1->setEnabled(false);
+    Forskelstest1->menuAction()->setEnabled(false);
+
+    connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
+    connect(Afslut1, &QAction::triggered, this, &QWidget::close);
+    connect(KopiertilKlippebordet1, &QAction::triggered, this, [this] { Form2->CopyChart(); });
+    connect(KopiertilKlippebordet2, &QAction::triggered, this, [this] { Form2->CopyTable(); });
+    connect(Stikprvestrrelsekendt1, &QAction::triggered, this, &TForm1::Stikprvestrrelsekendt1Click);
+    connect(Stikprvestrrelseukendt1, &QAction::triggered, this, &TForm1::Stikprvestrrelseukendt1Click);
+    connect(Konfidens1, &QAction::triggered, this, &TForm1::Konfidens1Click);
+    connect(Testgraf1, &QAction::triggered, this, &TForm1::Testgraf1Click);
+    connect(Vejledning1, &QAction::triggered, this, [this] { BtnBottomDlg2->exec(); });
+    connect(Omprogrammet1, &QAction::triggered, this, [this] { AboutBox->exec(); });
+}
+
+void TForm1::createWindows()
+{
+    TForm2Links links;
+    links.setPrintEnabled = [this](bool on) { Udskriv1->setEnabled(on); };
+    links.setEditEnabled = [this](bool on) { Rediger1->menuAction()->setEnabled(on); };
+    links.openHeadingDialog = [this] { Overskrif->exec(); };
+    links.openModelView = [this] { Form4->exec(); };
+    links.headingText = [this] { return Overskrif->HeadingText; };
+    Form2 = new TForm2(centralWidget(), links);
+
+    AboutBox = new TAboutBox(this);
+    Overskrif = new TOverskrif(this);
+    Form3 = new TForm3(this);
+    Form3->runToolDispatch = [this] { Form2->ShowTool(); };
+    Form4 = new TForm4(this, [this] {
+        Form2->ModelText(false);
+        return Unit2::ModelLines;
+    });
+    Form6 = new TForm6(this);
+    Form7 = new TForm7(this);
+    Form8 = new TForm8(this);
+    BtnBottomDlg2 = new TBtnBottomDlg2(this);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    setWindowTitle(QStringLiteral("   KORVIN;   ") + AboutBox->Version->text());
+    showMaximized();
+    if (const QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    Image1->move(width() / 2 - 140, height() / 2 - 120);
+    Udskriv1->setEnabled(false);
+    Timer1->start(3000);
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->stop();
+    Image1->hide();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (Image1->isVisible())
+        Image1->move(width() / 2 - 140, height() / 2 - 120);
+    Form2->FitToMainWindow();
+}
+
+void TForm1::Udskriv1Click()
+{
+    Form2->ModelText(true);
+    Shell::PrintReport(this, Overskrif->HeadingText, Unit2::ModelLines);
+}
+
+void TForm1::runBinomialTool(int toolMode, QDialog *dialog, bool setsField3)
+{
+    Erkl::ToolMode = toolMode;
+    Erkl::RegionChosen = false;
+    if (setsField3)
+        Erkl::Field3Ok = true;
+    Erkl::InputCancelled = true;
+    Form2->ShowTool();
+    dialog->exec();
+    Form2->ShowTool();
+}
+
+void TForm1::Testgraf1Click() { runBinomialTool(1, Form3, false); }
+void TForm1::Stikprvestrrelsekendt1Click() { runBinomialTool(3, Form6, true); }
+void TForm1::Konfidens1Click() { runBinomialTool(4, Form7, true); }
+void TForm1::Stikprvestrrelseukendt1Click() { runBinomialTool(5, Form8, false); }

@@ -1,0 +1,84 @@
+// The main window: the menu that starts every tool, the title picture of
+// the first seconds, and the windows of the program, created once in a fixed
+// order with the main window first (the tool windows are its children).
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
+class TForm2;
+class TAboutBox;
+class TOverskrif;
+class TForm3;
+class TForm4;
+class TForm6;
+class TForm7;
+class TForm8;
+class TBtnBottomDlg2;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The program's windows, in the order they are created.
+    TForm2 *Form2;
+    TAboutBox *AboutBox;
+    TOverskrif *Overskrif;
+    TForm3 *Form3;
+    TForm4 *Form4;
+    TForm6 *Form6;
+    TForm7 *Form7;
+    TForm8 *Form8;
+    TBtnBottomDlg2 *BtnBottomDlg2;
+
+    // The menu.
+    QMenu *Filer1;
+    QAction *Udskriv1;
+    QAction *Afslut1;
+    QMenu *Rediger1;
+    QAction *KopiertilKlippebordet1;
+    QAction *KopiertilKlippebordet2;
+    QMenu *BINmodel1;
+    QAction *Stikprvestrrelsekendt1;
+    QAction *Stikprvestrrelseukendt1;
+    QAction *Konfidens1;
+    QAction *Testgraf1;
+    QAction *Bintest1;
+    QAction *Modeltest1;
+    QMenu *Forskelstest1;
+    QAction *Enkeltdata1;
+    QAction *Gruppedata1;
+    QMenu *Oplysninger1;
+    QAction *Vejledning1;
+    QAction *Omprogrammet1;
+
+    QLabel *Image1; // the title picture
+    QTimer *Timer1;
+
+    void Testgraf1Click();
+    void Stikprvestrrelsekendt1Click();
+    void Konfidens1Click();
+    void Stikprvestrrelseukendt1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createMenu();
+    void createWindows();
+    void FormShow();
+    void Timer1Timer();
+    void Udskriv1Click();
+    // The steps every binomial tool command takes: clear the window, ask for
+    // the parameters, show the result.
+    void runBinomialTool(int toolMode, QDialog *dialog, bool setsField3);
+
+    bool shown_ = false;
+};

@@ -1,0 +1,33 @@
+// The binomial window's own charts: the BIN-Model bar chart with its table of
+// middle regions, and the Konfidens chart of nested brackets. Both draw on
+// Unit2::ChartCanvas, so the same routine serves the screen bitmap, the
+// printer (with Unit2::PrintMode set) and a clipboard picture.
+#pragma once
+
+#include "unit2.h"
+
+namespace Unit2 {
+
+// What the charts take from the windows: the heights that place the base row.
+struct ChartGeometry {
+    int WindowHeight = 0;     // the binomial window
+    int MainWindowHeight = 0; // the main window
+};
+
+// Groups the current BinCdf (n = SampleSizeReal) into the bars of the
+// BIN-Model chart: the counts outside the plotted range hold at most 0.0001
+// together; 10 to 15 groups of equal width.
+Grouping GroupDistribution();
+
+// The BIN-Model chart of the grouping. Sets ChartBottom, RegionLow,
+// RegionHigh, Mid50Low and Mid50High; returns the frame.
+ChartFrame DrawModelChart(const Grouping &grouping, const ChartGeometry &geometry);
+
+// The Konfidens chart of ConfRows at ConfDecimals; returns the frame.
+ChartFrame DrawKonfidensChart(const ChartGeometry &geometry);
+
+// Draws or removes the read-off line at CursorY across the frame (it inverts
+// the pixels under it); nothing while CursorY is 0.
+void ToggleReadLine(const ChartFrame &frame);
+
+} // namespace Unit2

@@ -1,0 +1,246 @@
+#include "bintexts.h"
+
+#include "textnum.h"
+#include "unit2.h"
+
+#include <cmath>
+
+using namespace Erkl;
+
+namespace Unit2 {
+
+namespace {
+
+QString blanks(qsizetype count)
+{
+    return count > 0 ? QString(count, u' ') : QString();
+}
+
+QString wholeNumber(double v, int width = 0)
+{
+    return formatInt(static_cast<long long>(std::nearbyint(v)), width);
+}
+
+int rounded(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
+
+} // namespace
+
+bool IsEntered(const QString &text)
+{
+    return QString::compare(text, QStringLiteral(" ")) > 0;
+}
+
+QStringList TestgrafRegions(int n)
+{
+    const double c = AcceptChance;
+    int a = 0;
+    int b = 0;
+    MiddleRegion(a, b, 1.0 - c);
+    AcceptLow = a;
+    AcceptHigh = b;
+
+    // The right region starts at the first count from a on whose table entry
+    // passes 1 - c; entry n is 1, so the search ends there at the latest.
+    int k0 = a;
+    while (k0 < n && !(BinCdf[k0] > 1.0 - c))
+        ++k0;
+    // The left region ends one above the first count at or below b whose
+    // entry is at most c; entry -1 is 0, so the search ends there at the latest.
+    int k = b;
+    while (k > -1 && !(BinCdf[k] <= c))
+        --k;
+    const int k1 = k + 1;
+
+    TestRegions[0] = {static_cast<double>(a), static_cast<double>(b)};
+    TestRegions[1] = {0.0, static_cast<double>(k1)};
+    TestRegions[2] = {static_cast<double>(k0), static_cast<double>(n)};
+
+    // The upper ends are printed two characters wider than b has digits.
+    const int w = static_cast<int>(TrimLeadingBlanks(formatFixed(b, 7, 0)).size()) + 2;
+    return {QStringLiteral("1. område:  ") + formatFixed(a, 7, 0) + QStringLiteral(" ..") + formatFixed(b, w, 0),
+            QStringLiteral("2. område:  ") + formatFixed(0, 7, 0) + QStringLiteral(" ..") + formatFixed(k1, w, 0),
+            QStringLiteral("3. område:  ") + formatFixed(k0, 7, 0) + QStringLiteral(" ..") + formatFixed(n, w, 0)};
+}
+
+QStringList BinTestLines()
+{
+    QStringList lines{QStringLiteral(" "),
+                      QStringLiteral(" Hypotese:  ") + ProportionText + QStringLiteral(".  Chance: ") + AcceptChanceText,
+                      QStringLiteral(" Godtagelsesområde : ") + LowText + QStringLiteral("..") + HighText,
+                      QStringLiteral(" Krav: x= ") + Req1XText + QStringLiteral(". y: Højst ") + Req1YText};
+    if (AltCount == 2)
+        lines.append(QStringLiteral(" Krav: x= ") + Req2XText + QStringLiteral(". y: Højst ") + Req2YText);
+    lines.append(QStringLiteral(" "));
+    return lines;
+}
+
+QStringList ModelKnownText()
+{
+    return {QStringLiteral(" "), QStringLiteral(" Andel røde kugler: ") + ProportionText,
+            QStringLiteral(" Stikprøvestørrelse: ") + SampleSizeText, QStringLiteral(" ")};
+}
+
+QStringList KonfidensTable()
+{
+    QStringList lines{QStringLiteral(" ")};
+    SampleSizeText = formatInt(SampleSize);
+    HighText = formatInt(ObservedCount);
+    lines << QStringLiteral(" Stikprøvestørrelse: ") + SampleSizeText
+          << QStringLiteral(" Antal røde kugler : ") + HighText + ObservedPercentText << QStringLiteral(" ")
+          << QStringLiteral(" Konfidensniveau  Konfidensinterval") << QStringLiteral(" ");
+
+    ConfDecimals = 3;
+    ObservedCountOrig = ObservedCount;
+    SampleSizeReal = SampleSize;
+    for (std::size_t i = 0; i < ConfLevels.size(); ++i) {
+        const double level = ConfLevels[i];
+        ObservedCount = ObservedCountOrig; // the search may have mirrored it
+        double lo = 0.0;
+        double hi = 0.0;
+        ConfidenceLimits(lo, hi, level);
+        // Limits that collapse or fall below 0.001 need the finer scan; it
+        // then stays for the rest of the table.
+        if (ConfDecimals == 3 && (lo == hi || lo < 0.001)) {
+            ConfDecimals = 4;
+            ObservedCount = ObservedCountOrig;
+            ConfidenceLimits(lo, hi, level);
+        }
+        ConfRows[i] = {lo, hi};
+        lines << formatFixed(level * 100, 9, 0) + QStringLiteral("%") + formatFixed(lo, 15, ConfDecimals)
+                     + QStringLiteral(" .. ") + formatFixed(hi, ConfDecimals + 2, ConfDecimals);
+    }
+    // A later run of the table, or a reading, starts from the count as typed.
+    ObservedCount = ObservedCountOrig;
+    lines << QStringLiteral(" ");
+    return lines;
+}
+
+MemoResult ModelUnknownText()
+{
+    MemoResult result;
+    Proportion = BoxProportion;
+    SampleSize = SampleSizeForWidth();
+    if (InputCancelled) {
+        result.Message = QStringLiteral(" Kræver en stikprøvestørrelse på ") + formatInt(SampleSize);
+        return result;
+    }
+    SampleSizeText = formatInt(SampleSize);
+    result.Lines << QStringLiteral(" ") << QStringLiteral(" Andel røde kugler: ") + ProportionText
+                 << QStringLiteral(" Midterområdesandsynlighed: ") + MiddleProbText
+                 << QStringLiteral(" Midterområdes bredde: ") + MiddleWidthText
+                 << QStringLiteral(" Stikprøvestørrelse: ") + SampleSizeText;
+
+    // The percentage without trailing zero digits and without a bare point;
+    // the leading blank of the field stays.
+    QString percent = formatFixed(MiddleChance * 100, 7, 3);
+    while (percent.endsWith(u'0'))
+        percent.chop(1);
+    if (percent.endsWith(u'.'))
+        percent.chop(1);
+    const QString head = percent + QStringLiteral("%-Midterområde: ");
+    const long double n = SampleSize;
+    result.Lines << head + wholeNumber(static_cast<double>(n * MiddleLowShare), 6) + QStringLiteral("..")
+                            + wholeNumber(static_cast<double>(n * MiddleHighShare));
+    result.Lines << blanks(head.size() - 12) + QStringLiteral("svarer til: ") + LowText + QStringLiteral("..")
+                            + HighText;
+    result.Lines << QStringLiteral(" ");
+    return result;
+}
+
+QStringList RegionProbability()
+{
+    const int n = rounded(SampleSizeReal);
+    QStringList lines{QStringLiteral(" "), QStringLiteral("   Område a..b     Sandsynlighed")};
+    RegionProb = 0.0;
+    ParseRegionText(ObservedPercentText, n, RegionLow, RegionHigh);
+    if (RegionLow >= 0 && RegionHigh <= n && RegionHigh <= MaxTableSize && RegionLow <= RegionHigh)
+        RegionProb = std::fabs(BinCdf[RegionHigh] - BinCdf[RegionLow - 1]);
+    const QString A = formatInt(RegionLow, 7);
+    const QString B = formatInt(RegionHigh);
+    lines << A + QStringLiteral(" .. ") + B + blanks(20 - A.size() - B.size()) + formatFixed(RegionProb * 100, 5, 2)
+                 + QStringLiteral(" %");
+    return lines;
+}
+
+MemoResult MiddleRegionForPercent(const QString &text)
+{
+    MemoResult result;
+    bool ok = false;
+    const double v = readDecimal(text, ok);
+    if (v <= 0 || v >= 100) {
+        result.Message = QStringLiteral(" Procenten skal opfylde: 0<x<100 ");
+        return result;
+    }
+    if (!ok)
+        return result;
+    MiddlePercent = v;
+    MiddlePercentText = formatFixed(v, 5, 2);
+    int a = 0;
+    int b = 0;
+    MiddleRegion(a, b, 1.0 - v / 100);
+    result.Lines << QStringLiteral(" ")
+                 << QStringLiteral(" Midterområde for ") + MiddlePercentText + QStringLiteral("%: ") + formatInt(a)
+                        + QStringLiteral("..") + formatInt(b);
+    FirstReading = false;
+    return result;
+}
+
+MemoResult LargestMiddleWithout(const QString &text)
+{
+    MemoResult result;
+    bool ok = false;
+    const int x = readWholeNumber(text, ok);
+    if (!ok)
+        return result;
+    // Even the narrowest middle region holds an observation inside the 50 %
+    // region, so there is no region to report for it.
+    if (Mid50Low <= x && x <= Mid50High) {
+        result.Message = QStringLiteral(" Observationen SKAL ligge uden for 50% midterområdet ");
+        return result;
+    }
+    // q runs through 0.1, 0.2, ... percent as tenths counted in whole
+    // numbers, so that no drift of repeated additions moves a region end.
+    int tenths = 0;
+    int a = 0;
+    int b = 0;
+    do {
+        ++tenths;
+        MiddleRegion(a, b, 1.0 - tenths / 1000.0);
+    } while (!(a <= x && x <= b) && !(tenths / 10.0 > 99.99));
+    --tenths;
+    MiddleRegion(a, b, 1.0 - tenths / 1000.0);
+    const double q = tenths / 10.0;
+    result.Lines << QStringLiteral(" ") << QStringLiteral(" Observation: ") + text + QStringLiteral("  Største midter-")
+                 << QStringLiteral(" område uden ") + text + QStringLiteral(": ") + formatFixed(q, 4, 1)
+                        + QStringLiteral("%: ") + formatInt(a) + QStringLiteral("..") + formatInt(b);
+    FirstReading = false;
+    return result;
+}
+
+QStringList ModelText(bool includeReadings, const QStringList &memoLines)
+{
+    ModelLines.clear();
+    if (ToolMode == 1 || ToolMode == 2) {
+        ModelLines << QStringLiteral(" En æske indeholder et ukendt antal kugler.")
+                   << QStringLiteral(" Andelen af røde kugler i æsken er ukendt.")
+                   << QStringLiteral(" Der opstilles en hypotese for andelen af røde kugler.") << QStringLiteral(" ")
+                   << QStringLiteral(" Hypotese: Andel af røde kugler er ") + ProportionText;
+        if (ToolMode == 1)
+            ModelLines << QStringLiteral(" Antal kugler der udtages: ") + SampleSizeText
+                       << QStringLiteral(" Godtagelsesområde: [") + LowText + QStringLiteral("..") + HighText
+                              + QStringLiteral("]");
+        ModelLines << QStringLiteral(" ");
+    }
+    if (includeReadings && !memoLines.isEmpty()) {
+        if (ToolMode == 1)
+            ModelLines << QStringLiteral(" Aflæste værdier:");
+        for (const QString &line : memoLines)
+            ModelLines << QStringLiteral("   ") + line;
+    }
+    return ModelLines;
+}
+
+} // namespace Unit2

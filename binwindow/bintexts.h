@@ -1,0 +1,64 @@
+// The texts of the binomial window: parameter lines, the tables of each tool,
+// the lines of the readings typed in the window, and the model description.
+// The routines work on the shared tool state and return the lines they would
+// add to a memo, so that they can be checked without a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Unit2 {
+
+// Lines for a memo and, when the input was refused, the message to show
+// instead (caption "Ups"); a refused input adds no lines.
+struct MemoResult {
+    QStringList Lines;
+    QString Message;
+};
+
+// Testgraf: the middle, left and right acceptance regions of the current
+// BinCdf (n, HypProportion) for AcceptChance. Sets TestRegions, AcceptLow
+// and AcceptHigh (the middle region) and returns the lines of Label4,
+// Label5 and Label6.
+QStringList TestgrafRegions(int n);
+
+// BIN-Test: the hypothesis, the designed region and the requirements.
+QStringList BinTestLines();
+
+// BIN-Model with the sample size known: the model lines of Memo1.
+QStringList ModelKnownText();
+
+// Konfidens: the confidence limits of ObservedCount out of SampleSize at the
+// five levels. Sets SampleSizeText, HighText, SampleSizeReal, ConfDecimals,
+// ConfRows and ObservedCountOrig; ObservedCount is the typed count again on
+// return.
+QStringList KonfidensTable();
+
+// BIN-Model with the sample size unknown: runs the sample-size search for
+// BoxProportion. The lines of Memo2, or (with InputCancelled set) the message
+// that names the size the model would need.
+MemoResult ModelUnknownText();
+
+// The probability of the region typed into ObservedPercentText, for the
+// current BinCdf. Sets RegionLow, RegionHigh and RegionProb. A region that is
+// empty, reversed or outside 0..n shows 0.00 %.
+QStringList RegionProbability();
+
+// The middle region holding the typed percentage of the current BinCdf.
+// Sets MiddlePercent and MiddlePercentText when the text is accepted.
+MemoResult MiddleRegionForPercent(const QString &text);
+
+// The largest middle region, in steps of 0.1 percentage points, that leaves
+// out the typed observation; the observation must lie outside the 50 %
+// middle region (Mid50Low..Mid50High).
+MemoResult LargestMiddleWithout(const QString &text);
+
+// The model description of the current tool; with includeReadings the memo
+// lines follow, indented by three blanks. Fills ModelLines and returns it.
+QStringList ModelText(bool includeReadings, const QStringList &memoLines);
+
+// Enter and the OK buttons act only on a field whose text compares greater
+// than a single blank.
+bool IsEntered(const QString &text);
+
+} // namespace Unit2

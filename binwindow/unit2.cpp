@@ -1,0 +1,681 @@
+#include "unit2.h"
+
+#include "bincharts.h"
+#include "bintexts.h"
+#include "clipboard.h"
+#include "filterededit.h"
+#include "messagebox.h"
+#include "paintercanvas.h"
+#include "toolicons.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <cmath>
+
+using namespace Erkl;
+using namespace Unit2;
+
+namespace {
+
+const QString Caption = QStringLiteral("Ups");
+const QString FontFamily = QStringLiteral("Courier New");
+
+// The paint box as designed: the client area left of the text panel and
+// below the two strips. The bitmap starts twice as large.
+constexpr QSize DesignedPaintBox(750 - 390, 557 - 53 - 116);
+// Smallest paint box: room for the widest chart and its labels.
+constexpr QSize SmallestPaintBox(660, 480);
+
+bool isNumberChar(QChar c)
+{
+    return c == Platform::FilteredLineEdit::Backspace || c == u',' || c == u'-' || c == u'.' || c == u'/'
+           || (c >= u'0' && c <= u'9');
+}
+
+QStringList memoLines(const QPlainTextEdit *memo)
+{
+    if (memo->document()->isEmpty())
+        return {};
+    return memo->toPlainText().split(u'\n');
+}
+
+void showTop(QPlainTextEdit *memo)
+{
+    memo->moveCursor(QTextCursor::Start);
+    memo->verticalScrollBar()->setValue(0);
+}
+
+QToolButton *makeSpeedButton(QWidget *parent, int x, int y, const QIcon &icon, const QString &hint)
+{
+    auto *button = new QToolButton(parent);
+    button->setGeometry(x, y, 33, 33);
+    button->setIcon(icon);
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QToolButton *makeOkButton(QWidget *parent, int x, int y)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(QStringLiteral("OK"));
+    button->setGeometry(x, y, 40, 24);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, int x, int y, const QString &text = QString())
+{
+    auto *label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+void setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+Platform::FilteredLineEdit *makeEdit(QWidget *parent, int x, int y, int width)
+{
+    auto *edit = new Platform::FilteredLineEdit(parent);
+    edit->setGeometry(x, y, width, 24);
+    return edit;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *mainWindow, TForm2Links links)
+    : QWidget(mainWindow)
+    , links_(std::move(links))
+{
+    QFont font(FontFamily);
+    font.setPixelSize(16);
+    font.setBold(true);
+    setFont(font);
+    setAutoFillBackground(true);
+    hide();
+    setGeometry(0, 0, 750, 557);
+
+    createControls();
+
+    // FormCreate
+    setCaption(Label4, QStringLiteral(" "));
+    setCaption(Label5, QStringLiteral(" "));
+    setCaption(Label6, QStringLiteral(" "));
+    PaintBox1->resize(DesignedPaintBox);
+    allocateBitmap(DesignedPaintBox * 2);
+    Memo1->clear();
+    ChartCanvas = bitmapCanvas_.get();
+    ShowShares = false;
+    Panel2->hide();
+    layoutControls();
+}
+
+TForm2::~TForm2()
+{
+    // FormDestroy: the bitmap goes with the window, and no chart routine may
+    // draw on its canvas afterwards.
+    if (ChartCanvas == bitmapCanvas_.get())
+        ChartCanvas = nullptr;
+    bitmapCanvas_.reset();
+    bitmapPainter_.reset();
+}
+
+void TForm2::createControls()
+{
+    Panel1 = new QWidget(this);
+    Panel1->setAutoFillBackground(true);
+    SpeedButton6 = makeSpeedButton(Panel1, 32, 10, MakeToolIcon(ToolIcon::PrintChart),
+                                   QStringLiteral("Udskriv grafen på printer"));
+    SpeedButton1 = makeSpeedButton(Panel1, 68, 10, MakeToolIcon(ToolIcon::PrintTable),
+                                   QStringLiteral("Udskriv model og tabel"));
+    SpeedButton2 = makeSpeedButton(Panel1, 104, 10, MakeToolIcon(ToolIcon::Heading),
+                                   QStringLiteral("Navn eller overskrift til udskrifter"));
+    SpeedButton3 = makeSpeedButton(Panel1, 140, 10, MakeToolIcon(ToolIcon::CopyChart),
+                                   QStringLiteral("Kopier graf til Klippebordet"));
+    SpeedButton4 = makeSpeedButton(Panel1, 176, 10, MakeToolIcon(ToolIcon::CopyTable),
+                                   QStringLiteral("Kopier tabel til Klippebordet"));
+    SpeedButton5 = makeSpeedButton(Panel1, 212, 10, MakeToolIcon(ToolIcon::SeeModel), QStringLiteral("Se model"));
+    // Printing from this window is not available yet.
+    SpeedButton6->setEnabled(false);
+    SpeedButton1->setEnabled(false);
+    Label8 = makeLabel(Panel1, 344, 17);
+
+    Panel2 = new QWidget(this);
+    Panel2->setAutoFillBackground(true);
+    Label4 = makeLabel(Panel2, 16, 6);
+    Label5 = makeLabel(Panel2, 16, 32);
+    Label6 = makeLabel(Panel2, 16, 58);
+    BitBtn1 = new QPushButton(QStringLiteral("Midterområde"), Panel2);
+    BitBtn1->setGeometry(328, 3, 137, 25);
+    BitBtn2 = new QPushButton(QStringLiteral("Venstre"), Panel2);
+    BitBtn2->setGeometry(352, 29, 89, 25);
+    BitBtn3 = new QPushButton(QStringLiteral("Højre"), Panel2);
+    BitBtn3->setGeometry(360, 55, 75, 25);
+    // Choosing a Testgraf region draws the test graph, which this window
+    // cannot draw yet: the buttons are shown but stay disabled.
+    for (QPushButton *button : {BitBtn1, BitBtn2, BitBtn3})
+        button->setEnabled(false);
+    CheckBox1 = new QCheckBox(QStringLiteral("Detaljer"), Panel2);
+    CheckBox1->move(448, 60);
+    CheckBox1->adjustSize();
+    CheckBox1->setChecked(true);
+
+    Edit3 = makeEdit(Panel2, 440, 56, 66);
+    SpeedButton9 = makeOkButton(Panel2, 512, 56);
+
+    Label1 = makeLabel(Panel2, 608, 8);
+    Label3 = makeLabel(Panel2, 608, 34, QStringLiteral("Indtast område"));
+    Edit1 = makeEdit(Panel2, 760, 32, 110);
+    SpeedButton7 = makeOkButton(Panel2, 876, 32);
+    Label2 = makeLabel(Panel2, 608, 60, QStringLiteral("Indtast obs.  "));
+    Edit2 = makeEdit(Panel2, 760, 58, 110);
+    SpeedButton8 = makeOkButton(Panel2, 876, 58);
+    Label7 = makeLabel(Panel2, 922, 60, QStringLiteral("0<x<1"));
+    Label9 = makeLabel(Panel2, 608, 86, QStringLiteral("Indtast y"));
+    Edit4 = makeEdit(Panel2, 760, 84, 110);
+    SpeedButton10 = makeOkButton(Panel2, 876, 84);
+    Label10 = makeLabel(Panel2, 922, 86, QStringLiteral("0<y<1"));
+    // Reading x and y off the test graph comes with the test graph.
+    Edit4->setEnabled(false);
+    SpeedButton10->setEnabled(false);
+
+    Edit1->keyPressHandler = [this](QChar &key) { Edit1KeyPress(key); };
+    Edit2->keyPressHandler = [this](QChar &key) { Edit2KeyPress(key); };
+    Edit3->keyPressHandler = [this](QChar &key) { Edit3KeyPress(key); };
+
+    Panel4 = new QWidget(this);
+    Panel6 = new QWidget(Panel4);
+    Memo2 = new QPlainTextEdit(Panel6);
+    Memo2->setReadOnly(true);
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Panel6->hide();
+    Memo1 = new QPlainTextEdit(Panel4);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    PaintBox1 = new QWidget;
+    PaintBox1->setAttribute(Qt::WA_OpaquePaintEvent);
+    PaintBox1->installEventFilter(this);
+    ScrollBox1->setWidget(PaintBox1);
+    CheckBox2 = new QCheckBox(QStringLiteral("Andele"), PaintBox1);
+    CheckBox2->move(40, 20);
+    CheckBox2->adjustSize();
+    CheckBox2->hide();
+
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
+        if (links_.openHeadingDialog)
+            links_.openHeadingDialog();
+    });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] {
+        if (links_.openModelView)
+            links_.openModelView();
+    });
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm2::CopyChart);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm2::CopyTable);
+    connect(SpeedButton7, &QToolButton::clicked, this, &TForm2::SpeedButton7Click);
+    connect(SpeedButton8, &QToolButton::clicked, this, &TForm2::SpeedButton8Click);
+    connect(SpeedButton9, &QToolButton::clicked, this, &TForm2::SpeedButton9Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TForm2::CheckBox2Click);
+}
+
+void TForm2::layoutControls()
+{
+    const int w = width();
+    const int h = height();
+    Panel1->setGeometry(0, 0, w, 53);
+    int top = 53;
+    Panel2->setGeometry(0, top, w, panel2Height_);
+    if (!Panel2->isHidden())
+        top += panel2Height_;
+    const int rest = std::max(0, h - top);
+    const int panel4Width = std::min(390, w);
+    Panel4->setGeometry(w - panel4Width, top, panel4Width, rest);
+    int memoTop = 0;
+    if (!Panel6->isHidden()) {
+        Panel6->setGeometry(0, 0, panel4Width, 152);
+        Memo2->setGeometry(0, 0, panel4Width, 152);
+        memoTop = 152;
+    }
+    Memo1->setGeometry(0, memoTop, panel4Width, std::max(0, rest - memoTop));
+    ScrollBox1->setGeometry(0, top, w - panel4Width, rest);
+
+    const QSize box = ScrollBox1->maximumViewportSize().expandedTo(SmallestPaintBox);
+    if (box != PaintBox1->size())
+        PaintBox1->resize(box);
+    // The bitmap only grows: it keeps room for a chart of a larger window.
+    if (box.width() > bitmap_.deviceIndependentSize().width() || box.height() > bitmap_.deviceIndependentSize().height()) {
+        allocateBitmap(box.expandedTo(bitmap_.deviceIndependentSize().toSize()));
+        if (chartShown_) {
+            CursorY = 0;
+            Redraw();
+        }
+    }
+}
+
+void TForm2::setPanel2Height(int height)
+{
+    panel2Height_ = height;
+}
+
+void TForm2::allocateBitmap(QSize logicalSize)
+{
+    const bool wasCurrent = ChartCanvas == nullptr || ChartCanvas == bitmapCanvas_.get();
+    bitmapCanvas_.reset();
+    bitmapPainter_.reset();
+    const qreal ratio = devicePixelRatioF();
+    bitmap_ = QImage(logicalSize * ratio, QImage::Format_RGB32);
+    bitmap_.setDevicePixelRatio(ratio);
+    bitmap_.fill(Qt::white);
+    // One painter stays bound to the bitmap for as long as it lives, so the
+    // chart routines can draw on it at any time through ChartCanvas.
+    bitmapPainter_ = std::make_unique<QPainter>(&bitmap_);
+    bitmapCanvas_ = std::make_unique<Platform::PainterCanvas>(*bitmapPainter_, FontFamily);
+    bitmapCanvas_->setFontBold(true);
+    bitmapCanvas_->setFontSize(12);
+    if (wasCurrent)
+        ChartCanvas = bitmapCanvas_.get();
+}
+
+void TForm2::clearBitmap()
+{
+    // Through the bound painter: touching the image directly while it is
+    // painted on could detach it from the painter.
+    const QPainter::CompositionMode mode = bitmapPainter_->compositionMode();
+    bitmapPainter_->setCompositionMode(QPainter::CompositionMode_Source);
+    bitmapPainter_->fillRect(QRectF(QPointF(0, 0), bitmap_.deviceIndependentSize()), Qt::white);
+    bitmapPainter_->setCompositionMode(mode);
+}
+
+void TForm2::PaintBox1Paint()
+{
+    QPainter painter(PaintBox1);
+    painter.fillRect(PaintBox1->rect(), Qt::white);
+    painter.drawImage(QPoint(0, 0), bitmap_);
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PaintBox1 && event->type() == QEvent::Paint) {
+        PaintBox1Paint();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!qFuzzyCompare(bitmap_.devicePixelRatio(), devicePixelRatioF())) {
+        allocateBitmap(bitmap_.deviceIndependentSize().toSize());
+        if (chartShown_)
+            Redraw();
+    }
+    FitToMainWindow();
+}
+
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool heightChanged = event->oldSize().height() != height();
+    layoutControls();
+    // The base row of the charts follows the window's height.
+    if (heightChanged && chartShown_) {
+        CursorY = 0;
+        Redraw();
+    }
+}
+
+void TForm2::FitToMainWindow()
+{
+    if (!isVisible() || !parentWidget())
+        return;
+    resize(parentWidget()->width() - x(), parentWidget()->height());
+}
+
+bool TForm2::toolHasModelChart() const
+{
+    return ToolMode == 3 || ToolMode == 5;
+}
+
+void TForm2::ShowTool()
+{
+    chartShown_ = false;
+    show();
+    Memo1->clear();
+    CursorY = 0;
+    Panel6->hide();
+
+    if (links_.setPrintEnabled)
+        links_.setPrintEnabled(true);
+    if (links_.setEditEnabled)
+        links_.setEditEnabled(true);
+
+    Panel2->hide();
+    setPanel2Height(86);
+
+    BinCdf.fill(1, BinCdfTable::Last, 1.0);
+    clearBitmap();
+    FirstReading = true;
+
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             Label1, Label2, Label3, Label4, Label5, Label6, Label7, SpeedButton9, Edit1, Edit2, Edit3, BitBtn1,
+             BitBtn2, BitBtn3, Label9, Label10, Edit4, SpeedButton10, CheckBox1, CheckBox2, SpeedButton7,
+             SpeedButton8})
+        control->hide();
+    setCaption(Label8, QString());
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    Edit4->clear();
+    setCaption(Label1, QStringLiteral("Nyt godtagelsesområde"));
+    setCaption(Label2, QStringLiteral("Indtast x  "));
+
+    static const QStringList titles{QStringLiteral("Testgraf"), QStringLiteral("BIN-Test"),
+                                    QStringLiteral("BIN-Model  Stikprøvestørrelse kendt"),
+                                    QStringLiteral("BIN-Konfidens"),
+                                    QStringLiteral("BIN-Model  Stikprøvestørrelse ukendt")};
+
+    const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
+    if (InputCancelled || ToolMode < 1 || ToolMode > 5) {
+        layoutControls();
+        PaintBox1->update();
+        return;
+    }
+
+    Panel2->show();
+    setCaption(Label8, titles[ToolMode - 1]);
+    const bool detailsShown = 0.05 <= Proportion && Proportion <= 0.95;
+    const bool entryRowsUsable = toolHasModelChart();
+    for (QWidget *control : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7, SpeedButton8,
+                                                              SpeedButton9})
+        control->setEnabled(entryRowsUsable);
+
+    switch (ToolMode) {
+    case 1: {
+        for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, Label6, BitBtn1, BitBtn2, BitBtn3,
+                                                                  CheckBox1})
+            control->show();
+        setPanel2Height(116);
+        CheckBox1->setChecked(detailsShown);
+        HypProportion = Proportion;
+        BuildBinCdf(n, Proportion);
+        const QStringList lines = TestgrafRegions(n);
+        setCaption(Label4, lines[0]);
+        setCaption(Label5, lines[1]);
+        setCaption(Label6, lines[2]);
+        break;
+    }
+    case 2:
+        for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, Label6, Label2, Edit2, SpeedButton8})
+            control->show();
+        setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
+        setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
+        setCaption(Label6, QStringLiteral("Godtagelsesområde : ") + LowText + QStringLiteral("..") + HighText);
+        CheckBox1->show();
+        CheckBox1->setChecked(detailsShown);
+        addMemoLines(Memo1, BinTestLines());
+        RegionKind = 2;
+        Redraw();
+        break;
+    case 3:
+        for (QWidget *control : std::initializer_list<QWidget *>{Label3, Edit1, SpeedButton7, Label2, Edit2,
+                                                                  SpeedButton8, Label4, Label5, Label6, Edit3,
+                                                                  SpeedButton9})
+            control->show();
+        setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
+        setCaption(Label3, QStringLiteral("Indtast område"));
+        setCaption(Label2, QStringLiteral("Indtast obs.  "));
+        setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
+        setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
+        addMemoLines(Memo1, ModelKnownText());
+        showTop(Memo1);
+        CheckBox2->show();
+        CheckBox2->setChecked(false);
+        ShowShares = false;
+        BuildBinCdf(n, Proportion);
+        grouping_ = GroupDistribution();
+        chartShown_ = true;
+        Redraw();
+        break;
+    case 4:
+        addMemoLines(Memo1, KonfidensTable());
+        showTop(Memo1);
+        chartShown_ = true;
+        Redraw();
+        break;
+    case 5: {
+        Panel6->show();
+        Memo2->clear();
+        for (QWidget *control : std::initializer_list<QWidget *>{Label3, Edit1, SpeedButton7, Label2, Edit2,
+                                                                  SpeedButton8, Label6, Edit3, SpeedButton9})
+            control->show();
+        setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
+        setCaption(Label2, QStringLiteral("Indtast obs.  "));
+        setCaption(Label3, QStringLiteral("Indtast område"));
+        layoutControls();
+        const MemoResult result = ModelUnknownText();
+        if (!result.Message.isEmpty())
+            Platform::ShowMessage(this, result.Message, Caption);
+        addMemoLines(Memo2, result.Lines);
+        showTop(Memo2);
+        if (!InputCancelled) {
+            CheckBox2->show();
+            CheckBox2->setChecked(false);
+            ShowShares = false;
+            grouping_ = GroupDistribution();
+            chartShown_ = true;
+            Redraw();
+        } else {
+            // Without a sample size there is no model to read from.
+            for (QWidget *control : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7,
+                                                                      SpeedButton8, SpeedButton9})
+                control->setEnabled(false);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    layoutControls();
+    PaintBox1->update();
+}
+
+Unit2::ChartFrame TForm2::drawChart()
+{
+    const ChartGeometry geometry{height(), parentWidget() ? parentWidget()->window()->height() : height()};
+    if (toolHasModelChart())
+        return DrawModelChart(grouping_, geometry);
+    if (ToolMode == 4)
+        return DrawKonfidensChart(geometry);
+    // Testgraf and BIN-Test: the test graph is not drawn by this window yet.
+    return frame_;
+}
+
+void TForm2::Redraw()
+{
+    PrintMode = false;
+    ChartCanvas = bitmapCanvas_.get();
+    clearBitmap();
+    if (!InputCancelled && chartShown_)
+        frame_ = drawChart();
+    PaintBox1->update();
+}
+
+void TForm2::toggleReadLine()
+{
+    ToggleReadLine(frame_);
+    PaintBox1->update();
+}
+
+void TForm2::CheckBox1Click()
+{
+    ShowDetails = CheckBox1->isChecked();
+    CursorY = 0;
+    clearBitmap();
+    Redraw();
+}
+
+void TForm2::CheckBox2Click()
+{
+    ShowShares = CheckBox2->isChecked();
+    CursorY = 0;
+    clearBitmap();
+    PaintBox1->update();
+    Redraw();
+}
+
+void TForm2::addMemoLines(QPlainTextEdit *memo, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        memo->appendPlainText(line);
+}
+
+void TForm2::ModelText(bool includeReadings)
+{
+    Unit2::ModelText(includeReadings, memoLines(Memo1));
+}
+
+void TForm2::CopyChart()
+{
+    if (InputCancelled || !chartShown_)
+        return;
+    QImage picture(PaintBox1->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        Platform::PainterCanvas canvas(painter, FontFamily);
+        canvas.setFontBold(false);
+        canvas.setFontSize(12);
+        ChartCanvas = &canvas;
+        PrintMode = false;
+        const ChartFrame frame = drawChart();
+        if (CursorY != frame.Base)
+            ToggleReadLine(frame);
+        ChartCanvas = bitmapCanvas_.get();
+    }
+    Platform::CopyImage(picture);
+}
+
+void TForm2::CopyTable()
+{
+    ModelText(true);
+    QStringList lines{QStringLiteral(" ")};
+    const QString heading = links_.headingText ? links_.headingText() : QString();
+    if (IsEntered(heading))
+        lines << heading << QStringLiteral(" ");
+    if (ToolMode == 5)
+        lines << memoLines(Memo2) << QStringLiteral(" ");
+    lines << ModelLines;
+    const QString text = lines.join(u'\n');
+    const QString html = QStringLiteral("<pre style=\"font-family: 'Courier New', monospace\">") + text.toHtmlEscaped()
+                         + QStringLiteral("</pre>");
+    Platform::CopyText(text, html);
+}
+
+// The entry fields take NumberChars only; Enter acts on a field that holds
+// more than a blank and is never passed on.
+void TForm2::Edit1KeyPress(QChar &key)
+{
+    if (key == Platform::FilteredLineEdit::Enter) {
+        key = QChar();
+        if (IsEntered(Edit1->text()))
+            RegionEntry(Edit1->text());
+        return;
+    }
+    if (!isNumberChar(key))
+        key = QChar();
+}
+
+void TForm2::Edit2KeyPress(QChar &key)
+{
+    if (key == Platform::FilteredLineEdit::Enter) {
+        key = QChar();
+        if (IsEntered(Edit2->text()))
+            LargestMiddleWithout(Edit2->text());
+        return;
+    }
+    if (key == u',')
+        key = u'.';
+    if (!isNumberChar(key))
+        key = QChar();
+}
+
+void TForm2::Edit3KeyPress(QChar &key)
+{
+    if (key == Platform::FilteredLineEdit::Enter) {
+        key = QChar();
+        if (IsEntered(Edit3->text()))
+            MiddleRegionForPercent(Edit3->text());
+        return;
+    }
+    if (key == u',')
+        key = u'.';
+    if (!isNumberChar(key))
+        key = QChar();
+}
+
+void TForm2::SpeedButton7Click()
+{
+    if (IsEntered(Edit1->text()))
+        RegionEntry(Edit1->text());
+}
+
+void TForm2::SpeedButton8Click()
+{
+    if (IsEntered(Edit2->text()))
+        LargestMiddleWithout(Edit2->text());
+}
+
+void TForm2::SpeedButton9Click()
+{
+    MiddleRegionForPercent(Edit3->text());
+}
+
+void TForm2::RegionEntry(const QString &text)
+{
+    if (InputCancelled || !toolHasModelChart() || !chartShown_)
+        return;
+    ObservedPercentText = text;
+    addMemoLines(Memo1, RegionProbability());
+}
+
+void TForm2::LargestMiddleWithout(const QString &text)
+{
+    if (InputCancelled || !toolHasModelChart() || !chartShown_)
+        return;
+    const MemoResult result = Unit2::LargestMiddleWithout(text);
+    if (!result.Message.isEmpty())
+        Platform::ShowMessage(this, result.Message, Caption);
+    addMemoLines(Memo1, result.Lines);
+}
+
+void TForm2::MiddleRegionForPercent(const QString &text)
+{
+    if (InputCancelled || !toolHasModelChart() || !chartShown_)
+        return;
+    const MemoResult result = Unit2::MiddleRegionForPercent(text);
+    if (!result.Message.isEmpty())
+        Platform::ShowMessage(this, result.Message, Caption);
+    addMemoLines(Memo1, result.Lines);
+}

@@ -1,0 +1,209 @@
+// The binomial window: the one window that shows the results of the five
+// binomial tools (Testgraf, BIN-Test, BIN-Model with the sample size known,
+// Konfidens, BIN-Model with the sample size unknown), with its parameter
+// lines, its text table and its chart.
+#pragma once
+
+#include "erkl.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+namespace Platform {
+class ChartCanvas;
+class FilteredLineEdit;
+class PainterCanvas;
+} // namespace Platform
+
+namespace Unit2 {
+
+// ---------------------------------------------------------------------------
+// State of the binomial window that the menu, the dialogs and the engine do
+// not use. Plain globals, living for the whole run; every reader sees the
+// last value written. Writers: the window (W), its text routines (T), its
+// chart routines (C), the readings (R), printing (P).
+
+inline bool ShowDetails = false;     // W: CheckBox1 "Detaljer"; the test graph shows details
+inline bool ShowShares = false;      // W: CheckBox2 "Andele"; region ends and axis labels
+                                     //    as shares instead of counts
+inline int ChartBottom = 0;          // C, W: clicks on the chart at or below this row are ignored
+inline int CursorY = 0;              // W, R: pixel row of the read-off line; 0 = no line
+inline bool FirstReading = true;     // W, R: no reading has written a line since the tool
+                                     //    or the region was chosen
+
+inline int RegionLow = 0;            // T, C: ends of a typed region or of a middle region
+inline int RegionHigh = 0;           //    (BIN-Model tools)
+inline double RegionProb = 0.0;      // T: probability of the typed region
+inline int Mid50Low = 0;             // C: ends of the 50 % middle region (BIN-Model tools)
+inline int Mid50High = 0;
+inline double MiddlePercent = 0.0;   // R: last accepted middle-region percentage,
+inline QString MiddlePercentText;    //    and it with 2 decimals
+inline double ReadValue = 0.0;       // R: last acceptance chance read without a memo line
+
+// Testgraf's three regions: TestRegions[0] the middle region, [1] the left
+// region (0..k), [2] the right region (k..n).
+inline std::array<Erkl::Interval, 3> TestRegions{};
+inline int RegionKind = 0;           // R, W: 1 left ("Venstre"), 2 middle, 3 right ("Højre")
+inline bool MiddleChosen = false;    // R: the chosen Testgraf region is the middle one
+inline bool ShowChance = false;      // R: the test graph labels its chance line
+inline QString ChartChanceLine;      // test graph: its chance line, for the memo
+
+inline Platform::ChartCanvas *ChartCanvas = nullptr; // the canvas chart routines draw on: the
+                                     // window's bitmap, a printer page or a clipboard picture
+inline bool PrintMode = false;       // P: a chart is being drawn for the printer
+
+inline QStringList ModelLines;       // T: the model description, shown, printed and copied
+
+// ---------------------------------------------------------------------------
+
+// The frame of the last chart drawn, in pixels: the read-off line runs from
+// Left to Right between Top and Base.
+struct ChartFrame {
+    int Left = 0;
+    int Right = 0;
+    int Top = 0;
+    int Base = 0;
+};
+
+// The distribution of the BIN-Model tools grouped into at most 15 bars.
+// Entry 0 is computed but never drawn.
+struct Grouping {
+    std::array<int, 16> Starts{};      // first count of each group
+    std::array<double, 16> Percents{}; // percent probability of each group
+    int Count = 0;                     // number of groups drawn
+    int Width = 1;                     // counts per group
+    double LargestPercent = 0.0;
+    bool SeveralValues = false;        // the plotted range holds more than one count
+    int GroupTop = 0;                  // the highest plotted count
+};
+
+} // namespace Unit2
+
+// What the binomial window needs from the main window.
+struct TForm2Links {
+    std::function<void(bool)> setPrintEnabled;  // menu item Udskriv1
+    std::function<void(bool)> setEditEnabled;   // menu Rediger1
+    std::function<void()> openHeadingDialog;    // SpeedButton2 (heading dialog, modal)
+    std::function<void()> openModelView;        // SpeedButton5 ("Se model", modal)
+    std::function<QString()> headingText;       // the heading typed in the heading dialog
+};
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    // Becomes a hidden child of mainWindow at 0,0.
+    TForm2(QWidget *mainWindow, TForm2Links links);
+    ~TForm2() override;
+
+    // Lays the window out for ToolMode and shows the tool's texts and chart;
+    // with InputCancelled set it shows the empty frame.
+    void ShowTool();
+    // Draws the current tool's chart into the off-screen bitmap.
+    void Redraw();
+    // Fills the main window's client area while visible.
+    void FitToMainWindow();
+    void CopyChart();
+    void CopyTable();
+    // Fills Unit2::ModelLines; with includeReadings the lines of Memo1 follow.
+    void ModelText(bool includeReadings);
+
+    // The off-screen bitmap that PaintBox1 shows.
+    const QImage &Bitmap() const { return bitmap_; }
+    const Unit2::Grouping &CurrentGrouping() const { return grouping_; }
+    const Unit2::ChartFrame &Frame() const { return frame_; }
+
+    // Controls, named as designed.
+    QWidget *Panel1;
+    QToolButton *SpeedButton6; // print the chart
+    QToolButton *SpeedButton1; // print model and table
+    QToolButton *SpeedButton2; // heading
+    QToolButton *SpeedButton3; // copy the chart
+    QToolButton *SpeedButton4; // copy the table
+    QToolButton *SpeedButton5; // see the model
+    QLabel *Label8;            // the tool's title
+
+    QWidget *Panel2;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7;
+    QLabel *Label9;
+    QLabel *Label10;
+    Platform::FilteredLineEdit *Edit1; // region
+    Platform::FilteredLineEdit *Edit2; // observation or x
+    Platform::FilteredLineEdit *Edit3; // middle-region percentage
+    Platform::FilteredLineEdit *Edit4; // y
+    QToolButton *SpeedButton7;
+    QToolButton *SpeedButton8;
+    QToolButton *SpeedButton9;
+    QToolButton *SpeedButton10;
+    QPushButton *BitBtn1; // "Midterområde"
+    QPushButton *BitBtn2; // "Venstre"
+    QPushButton *BitBtn3; // "Højre"
+    QCheckBox *CheckBox1; // "Detaljer"
+
+    QWidget *Panel4;
+    QWidget *Panel6;
+    QPlainTextEdit *Memo2;
+    QPlainTextEdit *Memo1;
+
+    QScrollArea *ScrollBox1;
+    QWidget *PaintBox1;
+    QCheckBox *CheckBox2; // "Andele"
+
+    // Handlers, callable by tests as a click or a key would call them.
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void layoutControls();
+    void setPanel2Height(int height);
+    void allocateBitmap(QSize logicalSize);
+    void clearBitmap();
+    void PaintBox1Paint();
+    Unit2::ChartFrame drawChart();
+    void toggleReadLine();
+    bool toolHasModelChart() const;
+
+    void Edit1KeyPress(QChar &key);
+    void Edit2KeyPress(QChar &key);
+    void Edit3KeyPress(QChar &key);
+    void RegionEntry(const QString &text);
+    void LargestMiddleWithout(const QString &text);
+    void MiddleRegionForPercent(const QString &text);
+    void addMemoLines(QPlainTextEdit *memo, const QStringList &lines);
+
+    TForm2Links links_;
+    QImage bitmap_;
+    std::unique_ptr<QPainter> bitmapPainter_;
+    std::unique_ptr<Platform::PainterCanvas> bitmapCanvas_;
+    Unit2::Grouping grouping_;
+    Unit2::ChartFrame frame_;
+    int panel2Height_ = 116;
+    bool chartShown_ = false; // the current tool has a chart of this window's own
+};

@@ -83,7 +83,7 @@ QStringList ModelKnownText()
             QStringLiteral(" Stikprøvestørrelse: ") + SampleSizeText, QStringLiteral(" ")};
 }
 
-QStringList KonfidensTable()
+QStringList KonfidensTable(const LimitsFunction &limits)
 {
     QStringList lines{QStringLiteral(" ")};
     SampleSizeText = formatInt(SampleSize);
@@ -100,13 +100,13 @@ QStringList KonfidensTable()
         ObservedCount = ObservedCountOrig; // the search may have mirrored it
         double lo = 0.0;
         double hi = 0.0;
-        ConfidenceLimits(lo, hi, level);
+        limits(lo, hi, level);
         // Limits that collapse or fall below 0.001 need the finer scan; it
         // then stays for the rest of the table.
         if (ConfDecimals == 3 && (lo == hi || lo < 0.001)) {
             ConfDecimals = 4;
             ObservedCount = ObservedCountOrig;
-            ConfidenceLimits(lo, hi, level);
+            limits(lo, hi, level);
         }
         ConfRows[i] = {lo, hi};
         lines << formatFixed(level * 100, 9, 0) + QStringLiteral("%") + formatFixed(lo, 15, ConfDecimals)

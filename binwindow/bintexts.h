@@ -4,8 +4,12 @@
 // add to a memo, so that they can be checked without a window.
 #pragma once
 
+#include "erkl.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace Unit2 {
 
@@ -31,8 +35,9 @@ QStringList ModelKnownText();
 // Konfidens: the confidence limits of ObservedCount out of SampleSize at the
 // five levels. Sets SampleSizeText, HighText, SampleSizeReal, ConfDecimals,
 // ConfRows and ObservedCountOrig; ObservedCount is the typed count again on
-// return.
-QStringList KonfidensTable();
+// return. limits finds the interval at one level (as ConfidenceLimits does).
+using LimitsFunction = std::function<void(double &lower, double &upper, double level)>;
+QStringList KonfidensTable(const LimitsFunction &limits = Erkl::ConfidenceLimits);
 
 // BIN-Model with the sample size unknown: runs the sample-size search for
 // BoxProportion. The lines of Memo2, or (with InputCancelled set) the message

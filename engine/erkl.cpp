@@ -370,14 +370,16 @@ int SampleSizeForWidth()
         MiddleLowShare = static_cast<double>(static_cast<long double>(region.a) / n);
         MiddleHighShare = static_cast<double>(static_cast<long double>(region.b) / n);
     }
-    // A region of one ball is always wider than any allowed width, so this
-    // stops above n = 1; the bound is only a guard.
+    // No table exists below one ball: when every size down to 1 fits (a share
+    // so close to 1 that all balls drawn are red), the run starts at 1.
     while (n > 1 && widthOf(region, n) <= w) {
         --n;
         region = regionAt(n, level);
     }
-    ++n;
-    region = regionAt(n, level);
+    if (widthOf(region, n) > w) {
+        ++n;
+        region = regionAt(n, level);
+    }
 
     MiddleLowShare = static_cast<double>(static_cast<long double>(region.a) / n);
     MiddleHighShare = static_cast<double>(static_cast<long double>(region.b) / n);
@@ -411,7 +413,9 @@ double LowerCountForChance(double chance)
     } else {
         while (c > 0 && P(c) > chance)
             c -= 1;
-        if (c > 0)
+        // Stepping back up is right unless the walk stopped at 0 with the
+        // chance already reached there.
+        if (c > 0 || P(0) < chance)
             c += 1;
     }
     return c;

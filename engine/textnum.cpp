@@ -34,7 +34,11 @@ double roundHalfEven(double v)
     return std::nearbyint(v);
 }
 
-double readDecimal(const QString &text, bool &ok)
+namespace {
+
+// The number of a decimal text (an optional sign, digits with at most one
+// ".", at least one digit) divided by 10^shift, rounded to double once.
+double readScaledDecimal(const QString &text, int shift, bool &ok)
 {
     ok = false;
     const qsizetype size = text.size();
@@ -61,16 +65,24 @@ double readDecimal(const QString &text, bool &ok)
     }
     if (digitCount == 0)
         return 0.0;
-    // from_chars rounds the decimal text once, correctly, whatever the locale.
     if (digits.back() == '.')
         digits.pop_back();
+    if (shift != 0)
+        digits += "e-" + std::to_string(shift);
+    // from_chars rounds the decimal text once, correctly, whatever the locale.
     double value = 0.0;
     const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (parsed.ec != std::errc() || !std::isfinite(value))
+    if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size() || !std::isfinite(value))
         return 0.0;
-    const double result = negative ? -value : value;
     ok = true;
-    return result;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+double readDecimal(const QString &text, bool &ok)
+{
+    return readScaledDecimal(text, 0, ok);
 }
 
 int readWholeNumber(const QString &text, bool &ok)
@@ -111,19 +123,23 @@ double ParseShareText(const QString &text, bool &ok)
     const qsizetype slash = t.indexOf(u'/');
     if (slash < 0) {
         value = readDecimal(t, ok);
+        // A percentage is divided before it is rounded to double, so that
+        // 99.9 gives exactly the share 0.999 and passes a bound of 0.999.
+        if (ok && value >= 1.0)
+            value = readScaledDecimal(t, 2, ok);
     } else {
         bool numeratorOk = false;
         bool denominatorOk = false;
         const int numerator = readWholeNumber(t.left(slash), numeratorOk);
         const int denominator = numeratorOk ? readWholeNumber(t.mid(slash + 1), denominatorOk) : 0;
         ok = numeratorOk && denominatorOk && denominator != 0;
-        if (ok)
-            value = static_cast<double>(static_cast<long double>(numerator) / denominator);
+        if (ok) {
+            const long double quotient = static_cast<long double>(numerator) / denominator;
+            value = static_cast<double>(quotient >= 1 ? numerator / (100.0L * denominator) : quotient);
+        }
     }
     if (!ok)
         value = 0.0;
-    if (ok && value >= 1.0)
-        value = static_cast<double>(static_cast<long double>(value) / 100);
     ModelShare = value;
     return value;
 }

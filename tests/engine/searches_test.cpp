@@ -1,0 +1,268 @@
+// Middle regions, the sample-size search and the count searches of the test
+// design.
+#include "erkl.h"
+#include "textnum.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace Erkl;
+
+namespace {
+
+struct Region {
+    int a = -1;
+    int b = -1;
+};
+
+Region middleRegionOf(int n, double share, double alpha)
+{
+    SampleSizeReal = n;
+    double p = share;
+    BuildBinCdf(n, p);
+    Region r;
+    MiddleRegion(r.a, r.b, alpha);
+    return r;
+}
+
+// b/n - a/n with each share rounded to double as the program stores it.
+long double widthOf(Region r, int n)
+{
+    return static_cast<long double>(static_cast<double>(static_cast<long double>(r.b) / n))
+           - static_cast<double>(static_cast<long double>(r.a) / n);
+}
+
+bool fits(int n, double share, double level, double width)
+{
+    return widthOf(middleRegionOf(n, share, 1.0 - level), n) <= width;
+}
+
+std::vector<double> tableCopy(int n)
+{
+    std::vector<double> copy;
+    for (int k = -1; k <= n; ++k)
+        copy.push_back(BinCdf[k]);
+    return copy;
+}
+
+int setUpSampleSizeSearch(double share, double level, double width)
+{
+    BoxProportion = share;
+    Proportion = share;
+    MiddleChance = level;
+    MiddleWidth = width;
+    InputCancelled = false;
+    return SampleSizeForWidth();
+}
+
+} // namespace
+
+TEST(MiddleRegion, KnownRegions)
+{
+    struct Case {
+        int n;
+        double p;
+        double alpha;
+        int a;
+        int b;
+    };
+    for (const Case c : {
+             Case{10, 0.5, 0.05, 2, 8},
+             Case{10, 0.001, 0.05, 0, 1},       // one count holds enough; the region still takes two
+             Case{10, 0.9999, 0.05, 10, 10},    // all balls red: the region is n alone
+             Case{1, 0.5, 0.05, 0, 1},
+             Case{1, 0.9, 0.5, 1, 1},
+             Case{100, 0.5, 0.01, 37, 63},
+         }) {
+        const Region r = middleRegionOf(c.n, c.p, c.alpha);
+        EXPECT_EQ(r.a, c.a) << "n = " << c.n << ", p = " << c.p << ", alpha = " << c.alpha;
+        EXPECT_EQ(r.b, c.b) << "n = " << c.n << ", p = " << c.p << ", alpha = " << c.alpha;
+    }
+}
+
+TEST(MiddleRegion, TailsStayWithinHalfAlpha)
+{
+    for (int n : {2, 7, 60, 999, 20000}) {
+        for (double p : {0.0001, 0.02, 0.3, 0.5, 0.81, 0.9999}) {
+            for (double level : ConfLevels) {
+                const double alpha = 1.0 - level;
+                const double h = alpha / 2;
+                const Region r = middleRegionOf(n, p, alpha);
+                SCOPED_TRACE(::testing::Message() << "n = " << n << ", p = " << p << ", level = " << level);
+                ASSERT_GE(r.a, 0);
+                ASSERT_LE(r.b, n);
+                EXPECT_LE(BinCdf[r.a - 1], h);
+                if (r.a < n) {
+                    EXPECT_GT(BinCdf[r.a], h);
+                    EXPECT_GE(r.b, r.a + 1) << "the region holds at least two counts";
+                    EXPECT_TRUE(r.b == n || BinCdf[r.b] > 1.0L - h);
+                    EXPECT_TRUE(r.b == r.a + 1 || BinCdf[r.b - 1] <= 1.0L - h);
+                } else {
+                    EXPECT_EQ(r.b, n);
+                }
+            }
+        }
+    }
+}
+
+TEST(SampleSizeForWidth, ResultIsTheLowerEndOfTheFittingRun)
+{
+    for (double share : {0.5, 0.1, 0.02, 0.87, 0.9999}) {
+        for (double level : {0.5, 0.95, 0.999}) {
+            for (double width : {0.5, 0.1, 0.03, 0.02}) {
+                SCOPED_TRACE(::testing::Message() << "p = " << share << ", level = " << level << ", w = " << width);
+                const int n = setUpSampleSizeSearch(share, level, width);
+                ASSERT_FALSE(InputCancelled);
+                ASSERT_GE(n, 1);
+                ASSERT_LE(n, MaxTableSize);
+                EXPECT_EQ(SampleSizeReal, n);
+
+                // The table and the shares belong to the result.
+                const std::vector<double> left = tableCopy(n);
+                const Region r = middleRegionOf(n, share, 1.0 - level);
+                EXPECT_EQ(left, tableCopy(n));
+                EXPECT_EQ(MiddleLowShare, static_cast<double>(static_cast<long double>(r.a) / n));
+                EXPECT_EQ(MiddleHighShare, static_cast<double>(static_cast<long double>(r.b) / n));
+                EXPECT_EQ(LowText, formatFixed(MiddleLowShare, 6, 3));
+                EXPECT_EQ(HighText, formatFixed(MiddleHighShare, 5, 3));
+                EXPECT_LE(widthOf(r, n), width);
+                if (n > 1) {
+                    EXPECT_FALSE(fits(n - 1, share, level, width)) << "n - 1 fits as well";
+                }
+
+                // Every size from the result up to the first fitting size at
+                // or above the normal estimate fits.
+                const long double z = NormalQuantile(level / 2 + 0.5);
+                const double e = static_cast<double>(std::sqrt((1 - static_cast<long double>(share)) * share) * z * 2 / width);
+                int m = std::max(1, static_cast<int>(std::nearbyint(static_cast<long double>(e) * e)));
+                while (m <= MaxTableSize && !fits(m, share, level, width))
+                    ++m;
+                ASSERT_LE(n, m);
+                for (int k = n; k <= m; ++k)
+                    ASSERT_TRUE(fits(k, share, level, width)) << "size " << k;
+            }
+        }
+    }
+}
+
+TEST(SampleSizeForWidth, EveryBallRedFitsFromOneBall)
+{
+    // With so large a share the region of a single ball is that ball alone.
+    for (double share : {0.9, 0.999, 0.9999}) {
+        const int n = setUpSampleSizeSearch(share, 0.5, 0.5);
+        EXPECT_EQ(n, 1) << share;
+        EXPECT_FALSE(InputCancelled);
+        EXPECT_EQ(MiddleLowShare, 1.0);
+        EXPECT_EQ(MiddleHighShare, 1.0);
+        EXPECT_EQ(LowText, " 1.000");
+        EXPECT_EQ(HighText, "1.000");
+    }
+}
+
+TEST(SampleSizeForWidth, KnownResultAndTexts)
+{
+    // The estimate is 384. The exact regions at 95 %: 172..211 at 383 (0.1018
+    // wide), 173..211 at 384 (0.0990), 173..212 at 385 (0.1013).
+    const int n = setUpSampleSizeSearch(0.5, 0.95, 0.1);
+    EXPECT_EQ(n, 384);
+    EXPECT_EQ(LowText, " 0.451");
+    EXPECT_EQ(HighText, "0.549");
+}
+
+TEST(SampleSizeForWidth, EstimateBeyondTheTableChangesNoTable)
+{
+    BinCdf.fill(-1, MaxTableSize, 0.125);
+    for (double width : {0.005, 0.001}) {
+        const int n = setUpSampleSizeSearch(0.5, 0.95, width);
+        EXPECT_TRUE(InputCancelled);
+        const double estimate = std::pow(2 * 0.5 * 1.959963985 / width, 2);
+        EXPECT_NEAR(n, estimate, estimate * 1e-5);
+        EXPECT_GT(n, MaxTableSize);
+    }
+    for (int k : {-1, 0, 1, 5000, MaxTableSize})
+        EXPECT_EQ(BinCdf[k], 0.125) << k;
+}
+
+TEST(SampleSizeForWidth, RunPastTheTableIsReportedAsTooLarge)
+{
+    // The estimate lies inside the table, the first fitting size beyond it.
+    const double width = 0.00213292;
+    const long double z = NormalQuantile(0.75);
+    const double e = static_cast<double>(std::sqrt(0.25L) * z * 2 / width);
+    ASSERT_LE(std::nearbyint(static_cast<long double>(e) * e), MaxTableSize);
+    ASSERT_FALSE(fits(MaxTableSize, 0.5, 0.5, width));
+    const int n = setUpSampleSizeSearch(0.5, 0.5, width);
+    EXPECT_TRUE(InputCancelled);
+    EXPECT_EQ(n, MaxTableSize + 1);
+}
+
+TEST(SampleSizeForWidth, NormalEstimateNearTheTableLimit)
+{
+    const int n = setUpSampleSizeSearch(0.5, 0.95, 0.00653);
+    EXPECT_FALSE(InputCancelled);
+    EXPECT_GT(n, 85000);
+    EXPECT_LE(n, MaxTableSize);
+    EXPECT_TRUE(fits(n, 0.5, 0.95, 0.00653));
+    EXPECT_FALSE(fits(n - 1, 0.5, 0.95, 0.00653));
+}
+
+TEST(CountForChance, ResultsReachTheChanceAndStayInRange)
+{
+    for (double n : {5.0, 10.0, 57.0, 5001.0, 100000.0, 3e6}) {
+        for (double p : {0.0001, 0.01, 0.05, 0.3, 0.5, 0.9, 0.999}) {
+            for (double chance : {0.001, 0.025, 0.1, 0.5, 0.75, 0.95, 0.999}) {
+                SCOPED_TRACE(::testing::Message() << "n = " << n << ", p = " << p << ", chance = " << chance);
+                SampleSizeReal = n;
+                Proportion = p;
+                auto P = [&](double c) { return RangeProbability(0, c, p); };
+
+                const double lower = LowerCountForChance(chance);
+                ASSERT_EQ(lower, std::trunc(lower));
+                ASSERT_GE(lower, 0);
+                ASSERT_LE(lower, n);
+                EXPECT_GE(P(lower), chance);
+                if (lower > 0) {
+                    EXPECT_LE(P(lower - 1), chance);
+                }
+
+                const double upper = UpperCountForChance(chance);
+                ASSERT_EQ(upper, std::trunc(upper));
+                ASSERT_GE(upper, 0);
+                ASSERT_LE(upper, n);
+                EXPECT_GE(P(upper), chance);
+                if (upper > 0) {
+                    EXPECT_LT(P(upper - 1), chance);
+                }
+                EXPECT_EQ(Proportion, p);
+                EXPECT_EQ(SampleSizeReal, n);
+            }
+        }
+    }
+}
+
+TEST(CountForChance, SmallCountsNearZero)
+{
+    // The normal start lies at 1 here while one red ball already is too many
+    // to reach the chance with none.
+    SampleSizeReal = 10;
+    Proportion = 0.1;
+    EXPECT_EQ(LowerCountForChance(0.5), 1);
+    EXPECT_EQ(UpperCountForChance(0.5), 1);
+    // Here no red ball at all already reaches the chance.
+    Proportion = 0.001;
+    EXPECT_EQ(LowerCountForChance(0.5), 0);
+    EXPECT_EQ(UpperCountForChance(0.5), 0);
+}
+
+TEST(CountForChance, SearchesFromFarStarts)
+{
+    // Starts far outside 0..n are pulled back to the ends.
+    SampleSizeReal = 20;
+    Proportion = 0.5;
+    EXPECT_EQ(UpperCountForChance(1.0 - 1e-12), 20);
+    EXPECT_EQ(LowerCountForChance(1e-12), 0);
+    EXPECT_EQ(LowerCountForChance(1.0 - 1e-12), 20);
+    EXPECT_EQ(UpperCountForChance(1e-12), 0);
+}

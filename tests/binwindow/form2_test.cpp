@@ -1,0 +1,509 @@
+// The binomial window on the offscreen platform: tool dispatch, the entry
+// fields, the check box "Andele" and copying.
+#include "unit2.h"
+
+#include "bincharts.h"
+#include "bintexts.h"
+#include "clipboard.h"
+#include "erkl.h"
+#include "filterededit.h"
+#include "messagebox.h"
+#include "qstringprint.h"
+#include "textnum.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Erkl;
+
+namespace {
+
+QStringList linesOf(const QPlainTextEdit *memo)
+{
+    if (memo->document()->isEmpty())
+        return {};
+    return memo->toPlainText().split(u'\n');
+}
+
+int inkOf(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
+                ++count;
+    }
+    return count;
+}
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct Message {
+    QString text;
+    QString caption;
+};
+
+class Form2Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        main = std::make_unique<QWidget>();
+        main->resize(1200, 900);
+        main->show();
+        TForm2Links links;
+        links.setPrintEnabled = [this](bool on) { printEnabled = on; };
+        links.setEditEnabled = [this](bool on) { editEnabled = on; };
+        links.openHeadingDialog = [this] { ++headingDialogs; };
+        links.openModelView = [this] { ++modelViews; };
+        links.headingText = [this] { return heading; };
+        form = new TForm2(main.get(), links);
+        Platform::SetMessageSink([this](const QString &text, const QString &caption) {
+            messages.push_back({text, caption});
+        });
+        Platform::SetClipboardSink({[this](const QString &text, const QString &html) {
+                                        copiedText = text;
+                                        copiedHtml = html;
+                                    },
+                                    [this](const QImage &image) { copiedImage = image; }});
+        ToolMode = 0;
+        InputCancelled = true;
+        Unit2::ShowShares = false;
+    }
+
+    void TearDown() override
+    {
+        Platform::SetMessageSink({});
+        Platform::SetClipboardSink({});
+        main.reset();
+    }
+
+    void showModelKnown(int n, double p)
+    {
+        ToolMode = 3;
+        SampleSizeReal = n;
+        Proportion = p;
+        ProportionText = formatFixed(p, 0, 2);
+        SampleSizeText = QString::number(n);
+        InputCancelled = false;
+        form->ShowTool();
+    }
+
+    void showKonfidens()
+    {
+        ToolMode = 4;
+        SampleSize = 200;
+        ObservedCount = 50;
+        ObservedPercentText = QStringLiteral(" (25%)");
+        InputCancelled = false;
+        form->ShowTool();
+    }
+
+    void showModelUnknown(double width)
+    {
+        ToolMode = 5;
+        BoxProportion = 0.3;
+        MiddleChance = 0.95;
+        MiddleWidth = width;
+        ProportionText = QStringLiteral("0.3");
+        MiddleProbText = QStringLiteral("95%");
+        MiddleWidthText = formatFixed(width, 0, 3);
+        InputCancelled = false;
+        form->ShowTool();
+    }
+
+    std::unique_ptr<QWidget> main;
+    TForm2 *form = nullptr;
+    bool printEnabled = false;
+    bool editEnabled = false;
+    int headingDialogs = 0;
+    int modelViews = 0;
+    QString heading;
+    std::vector<Message> messages;
+    QString copiedText;
+    QString copiedHtml;
+    QImage copiedImage;
+};
+
+} // namespace
+
+TEST_F(Form2Test, CreatedHiddenAtTheTopLeftOfTheMainWindowWithACrispBitmap)
+{
+    EXPECT_EQ(form->parentWidget(), main.get());
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->Label4->text(), QStringLiteral(" "));
+    EXPECT_EQ(form->Bitmap().devicePixelRatio(), form->devicePixelRatioF());
+    EXPECT_GE(form->Bitmap().deviceIndependentSize().width(), 2 * 360);
+    EXPECT_GE(form->Bitmap().deviceIndependentSize().height(), 2 * 388);
+    EXPECT_EQ(inkOf(form->Bitmap()), 0);
+    EXPECT_EQ(form->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(form->font().pixelSize(), 16);
+    EXPECT_TRUE(form->font().bold());
+
+    EXPECT_EQ(form->SpeedButton6->toolTip(), u8("Udskriv grafen på printer"));
+    EXPECT_EQ(form->SpeedButton1->toolTip(), u8("Udskriv model og tabel"));
+    EXPECT_EQ(form->SpeedButton2->toolTip(), u8("Navn eller overskrift til udskrifter"));
+    EXPECT_EQ(form->SpeedButton3->toolTip(), u8("Kopier graf til Klippebordet"));
+    EXPECT_EQ(form->SpeedButton4->toolTip(), u8("Kopier tabel til Klippebordet"));
+    EXPECT_EQ(form->SpeedButton5->toolTip(), u8("Se model"));
+    const QToolButton *buttons[] = {form->SpeedButton6, form->SpeedButton1, form->SpeedButton2,
+                                    form->SpeedButton3, form->SpeedButton4, form->SpeedButton5};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(buttons[i]->geometry(), QRect(32 + 36 * i, 10, 33, 33));
+    // Printing from the window is not there yet.
+    EXPECT_FALSE(form->SpeedButton6->isEnabled());
+    EXPECT_FALSE(form->SpeedButton1->isEnabled());
+}
+
+TEST_F(Form2Test, ShowToolFillsTheMainWindow)
+{
+    form->ShowTool();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->size(), QSize(1200, 900));
+    main->resize(1000, 700);
+    form->FitToMainWindow();
+    EXPECT_EQ(form->size(), QSize(1000, 700));
+}
+
+TEST_F(Form2Test, CancelledDialogLeavesAnEmptyFrame)
+{
+    showModelKnown(50, 0.3);
+    ASSERT_GT(inkOf(form->Bitmap()), 0);
+    ASSERT_FALSE(linesOf(form->Memo1).isEmpty());
+
+    printEnabled = editEnabled = false;
+    ToolMode = 4;
+    InputCancelled = true;
+    form->ShowTool();
+    EXPECT_TRUE(form->Panel2->isHidden());
+    EXPECT_TRUE(linesOf(form->Memo1).isEmpty());
+    EXPECT_EQ(inkOf(form->Bitmap()), 0);
+    EXPECT_TRUE(printEnabled);
+    EXPECT_TRUE(editEnabled);
+    EXPECT_TRUE(form->Label8->text().isEmpty());
+    EXPECT_TRUE(form->CheckBox2->isHidden());
+    EXPECT_TRUE(form->Panel6->isHidden());
+    // Copying the chart of an empty frame copies nothing.
+    form->CopyChart();
+    EXPECT_TRUE(copiedImage.isNull());
+}
+
+TEST_F(Form2Test, ModelKnownShowsItsLinesTableAndChart)
+{
+    Unit2::ShowShares = true; // left over from an earlier run
+    BinCdf.fill(0, BinCdfTable::Last, 0.25);
+    showModelKnown(50, 0.3);
+
+    EXPECT_FALSE(form->Panel2->isHidden());
+    EXPECT_EQ(form->Panel2->height(), 86);
+    EXPECT_EQ(form->Label8->text(), u8("BIN-Model  Stikprøvestørrelse kendt"));
+    EXPECT_EQ(form->Label4->text(), u8("Andel røde kugler : 0.30"));
+    EXPECT_EQ(form->Label5->text(), u8("Stikprøvestørrelse: 50"));
+    EXPECT_EQ(form->Label6->text(), u8("        Angiv procent for midterområde "));
+    EXPECT_EQ(form->Label3->text(), u8("Indtast område"));
+    EXPECT_EQ(form->Label2->text(), u8("Indtast obs.  "));
+    EXPECT_EQ(form->Label1->text(), u8("Nyt godtagelsesområde"));
+    EXPECT_TRUE(form->Label1->isHidden());
+    EXPECT_EQ(linesOf(form->Memo1),
+              (QStringList{u8(" "), u8(" Andel røde kugler: 0.30"), u8(" Stikprøvestørrelse: 50"), u8(" ")}));
+    for (QWidget *control : std::initializer_list<QWidget *>{form->Edit1, form->Edit2, form->Edit3,
+                                                              form->SpeedButton7, form->SpeedButton8,
+                                                              form->SpeedButton9}) {
+        EXPECT_FALSE(control->isHidden());
+        EXPECT_TRUE(control->isEnabled());
+    }
+    EXPECT_TRUE(form->Edit4->isHidden());
+    EXPECT_TRUE(form->BitBtn1->isHidden());
+    EXPECT_FALSE(form->CheckBox2->isHidden());
+    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_FALSE(Unit2::ShowShares);
+
+    // The chart: drawn into the bitmap, with its base row from the window's height.
+    EXPECT_GT(inkOf(form->Bitmap()), 0);
+    EXPECT_EQ(Unit2::ChartBottom, form->height() - 250);
+    EXPECT_EQ(form->Frame().Base, form->height() - 250);
+    EXPECT_EQ(form->CurrentGrouping().GroupTop, Unit2::GroupDistribution().GroupTop);
+
+    // The table above the counts computed reads 1.0; entry -1 reads 0.
+    for (int k = 51; k <= BinCdfTable::Last; ++k)
+        ASSERT_EQ(BinCdf[k], 1.0) << k;
+    EXPECT_EQ(BinCdf[-1], 0.0);
+    form->ModelText(false);
+    EXPECT_TRUE(Unit2::ModelLines.isEmpty());
+}
+
+TEST_F(Form2Test, ShowingATwiceGivesTheSameWindow)
+{
+    for (int tool : {3, 4}) {
+        SCOPED_TRACE(tool);
+        if (tool == 3)
+            showModelKnown(80, 0.4);
+        else
+            showKonfidens();
+        const QStringList memo = linesOf(form->Memo1);
+        const QImage chart = form->Bitmap().copy();
+        form->ShowTool();
+        EXPECT_EQ(linesOf(form->Memo1), memo);
+        EXPECT_EQ(form->Bitmap(), chart);
+    }
+}
+
+TEST_F(Form2Test, TestgrafDetailsFollowTheShare)
+{
+    struct Case {
+        double share;
+        bool details;
+    };
+    for (const Case c : {Case{0.05, true}, Case{0.95, true}, Case{0.5, true}, Case{0.049, false},
+                         Case{0.951, false}}) {
+        SCOPED_TRACE(c.share);
+        ToolMode = 1;
+        SampleSizeReal = 50;
+        Proportion = c.share;
+        AcceptChance = 0.95;
+        InputCancelled = false;
+        form->ShowTool();
+        EXPECT_EQ(form->CheckBox1->isChecked(), c.details);
+        EXPECT_FALSE(form->CheckBox1->isHidden());
+        EXPECT_EQ(HypProportion, c.share);
+    }
+}
+
+TEST_F(Form2Test, TestgrafShowsItsRegionLinesButNoChartYet)
+{
+    ToolMode = 1;
+    SampleSizeReal = 20;
+    Proportion = 0.5;
+    AcceptChance = 0.95;
+    InputCancelled = false;
+    form->ShowTool();
+    EXPECT_EQ(form->Label8->text(), u8("Testgraf"));
+    EXPECT_EQ(form->Panel2->height(), 116);
+    EXPECT_EQ(form->Label4->text(), u8("1. område:        6 ..  14"));
+    EXPECT_EQ(form->Label5->text(), u8("2. område:        0 ..  14"));
+    EXPECT_EQ(form->Label6->text(), u8("3. område:        6 ..  20"));
+    EXPECT_EQ(Unit2::TestRegions[2].Low, 6);
+    for (QPushButton *button : {form->BitBtn1, form->BitBtn2, form->BitBtn3}) {
+        EXPECT_FALSE(button->isHidden());
+        EXPECT_FALSE(button->isEnabled()); // the test graph comes later
+    }
+    EXPECT_TRUE(form->Edit2->isHidden());
+    EXPECT_TRUE(linesOf(form->Memo1).isEmpty());
+    EXPECT_EQ(inkOf(form->Bitmap()), 0);
+}
+
+TEST_F(Form2Test, BinTestWritesItsLines)
+{
+    ToolMode = 2;
+    Proportion = 0.3;
+    ProportionText = QStringLiteral("0.3");
+    SampleSizeText = QStringLiteral("120");
+    AcceptChanceText = QStringLiteral("95%");
+    LowText = QStringLiteral("26");
+    HighText = QStringLiteral("46");
+    Req1XText = QStringLiteral("0.2");
+    Req1YText = QStringLiteral("0.1");
+    AltCount = 1;
+    InputCancelled = false;
+    form->ShowTool();
+    EXPECT_EQ(form->Label8->text(), u8("BIN-Test"));
+    EXPECT_EQ(form->Label4->text(), u8("Andel røde kugler : 0.3"));
+    EXPECT_EQ(form->Label5->text(), u8("Stikprøvestørrelse: 120"));
+    EXPECT_EQ(form->Label6->text(), u8("Godtagelsesområde : 26..46"));
+    EXPECT_EQ(linesOf(form->Memo1), Unit2::BinTestLines());
+    EXPECT_EQ(linesOf(form->Memo1).size(), 5);
+    EXPECT_EQ(Unit2::RegionKind, 2);
+    EXPECT_FALSE(form->Edit2->isHidden());
+    EXPECT_FALSE(form->Edit2->isEnabled()); // reading y for x comes with the test graph
+    EXPECT_EQ(form->Label2->text(), u8("Indtast x  "));
+    EXPECT_TRUE(form->CheckBox1->isChecked());
+    EXPECT_EQ(inkOf(form->Bitmap()), 0);
+}
+
+TEST_F(Form2Test, KonfidensWorkedExampleTableChartAndCopies)
+{
+    showKonfidens();
+    const QStringList memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), 12);
+    EXPECT_EQ(memo[2], u8(" Antal røde kugler : 50 (25%)"));
+    EXPECT_TRUE(memo[9].startsWith(u8("       95%          0.")));
+    EXPECT_EQ(form->Label8->text(), u8("BIN-Konfidens"));
+    EXPECT_GT(inkOf(form->Bitmap()), 0);
+    // The chart's base row follows the main window's height.
+    EXPECT_EQ(form->Frame().Base, main->height() - 450);
+
+    heading = QStringLiteral("  ");
+    form->CopyTable();
+    QStringList expected{u8(" "), u8("  "), u8(" ")};
+    for (const QString &line : memo)
+        expected.append(QStringLiteral("   ") + line);
+    EXPECT_EQ(copiedText, expected.join(u'\n'));
+    EXPECT_TRUE(copiedHtml.startsWith(QStringLiteral("<pre")));
+    EXPECT_TRUE(copiedHtml.contains(QStringLiteral("Courier New")));
+    EXPECT_TRUE(copiedHtml.contains(u8("Antal røde kugler : 50 (25%)")));
+
+    form->CopyChart();
+    ASSERT_FALSE(copiedImage.isNull());
+    EXPECT_EQ(copiedImage.size(), form->PaintBox1->size());
+    EXPECT_GT(inkOf(copiedImage), 0);
+    // The window's own canvas is the chart canvas again.
+    const QImage before = form->Bitmap().copy();
+    form->Redraw();
+    EXPECT_EQ(form->Bitmap(), before);
+}
+
+TEST_F(Form2Test, ModelUnknownWritesMemo2AndCopiesItAboveTheReadings)
+{
+    showModelUnknown(0.1);
+    EXPECT_FALSE(form->Panel6->isHidden());
+    const QStringList memo2 = linesOf(form->Memo2);
+    ASSERT_EQ(memo2.size(), 8);
+    EXPECT_EQ(memo2[4], u8(" Stikprøvestørrelse: ") + SampleSizeText);
+    EXPECT_TRUE(memo2[5].startsWith(u8(" 95%-Midterområde: ")));
+    EXPECT_TRUE(linesOf(form->Memo1).isEmpty());
+    EXPECT_FALSE(form->CheckBox2->isHidden());
+    EXPECT_GT(inkOf(form->Bitmap()), 0);
+    EXPECT_TRUE(messages.empty());
+
+    QTest::keyClicks(form->Edit1, "80..90");
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    const QStringList memo1 = linesOf(form->Memo1);
+    ASSERT_EQ(memo1.size(), 3);
+
+    heading = u8("Klasse 3.b");
+    form->CopyTable();
+    QStringList expected{u8(" "), u8("Klasse 3.b"), u8(" ")};
+    expected += memo2;
+    expected.append(u8(" "));
+    for (const QString &line : memo1)
+        expected.append(QStringLiteral("   ") + line);
+    EXPECT_EQ(copiedText, expected.join(u'\n'));
+}
+
+TEST_F(Form2Test, ModelUnknownWithoutAPossibleSampleSize)
+{
+    showModelUnknown(0.001);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(u8(" Kræver en stikprøvestørrelse på ")));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Ups"));
+    EXPECT_TRUE(InputCancelled);
+    EXPECT_TRUE(linesOf(form->Memo2).isEmpty());
+    EXPECT_TRUE(form->CheckBox2->isHidden());
+    EXPECT_EQ(inkOf(form->Bitmap()), 0);
+    // Nothing to read from: the entry fields are shown but do nothing.
+    EXPECT_FALSE(form->Edit1->isEnabled());
+    form->SpeedButton9Click();
+    form->CopyChart();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(linesOf(form->Memo1).isEmpty());
+    EXPECT_TRUE(copiedImage.isNull());
+}
+
+TEST_F(Form2Test, AndeleSwitchesTheChartToSharesAndBack)
+{
+    showModelKnown(1000, 0.5);
+    const QImage counts = form->Bitmap().copy();
+    Unit2::CursorY = 123;
+    form->CheckBox2->click();
+    EXPECT_TRUE(form->CheckBox2->isChecked());
+    EXPECT_TRUE(Unit2::ShowShares);
+    EXPECT_EQ(Unit2::CursorY, 0);
+    EXPECT_NE(form->Bitmap(), counts);
+    EXPECT_GT(inkOf(form->Bitmap()), 0);
+    form->CheckBox2->click();
+    EXPECT_FALSE(Unit2::ShowShares);
+    EXPECT_EQ(form->Bitmap(), counts);
+}
+
+TEST_F(Form2Test, EntryFieldsFilterKeysAndActOnEnter)
+{
+    showModelKnown(100, 0.5);
+    const qsizetype start = linesOf(form->Memo1).size();
+
+    // Percent: letters are swallowed, a comma becomes a point.
+    QTest::keyClicks(form->Edit3, "5x0,5 ");
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("50.5"));
+    QTest::keyClick(form->Edit3, Qt::Key_Return);
+    QStringList memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), start + 2);
+    EXPECT_EQ(memo.last(), u8(" Midterområde for 50.50%: 47..53"));
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("50.5")); // Enter is not typed into the field
+
+    // The region field keeps a comma.
+    QTest::keyClicks(form->Edit1, "3,5");
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("3,5"));
+    form->Edit1->clear();
+    QTest::keyClicks(form->Edit1, "45..55");
+    form->SpeedButton7->click();
+    memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), start + 5);
+    EXPECT_TRUE(memo.last().startsWith(u8("     45 .. 55")));
+
+    // The observation field: inside the 50 % region it is refused.
+    QTest::keyClicks(form->Edit2, "5a0");
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("50"));
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, u8(" Observationen SKAL ligge uden for 50% midterområdet "));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Ups"));
+    EXPECT_EQ(linesOf(form->Memo1).size(), start + 5);
+    form->Edit2->clear();
+    QTest::keyClicks(form->Edit2, "35");
+    form->SpeedButton8->click();
+    memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), start + 8);
+    EXPECT_EQ(memo[start + 6], u8(" Observation: 35  Største midter-"));
+
+    // An empty field: Enter and the blank-testing buttons do nothing; the
+    // percent button reads the empty text and refuses it.
+    form->Edit1->clear();
+    form->Edit2->clear();
+    form->Edit3->clear();
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    QTest::keyClick(form->Edit3, Qt::Key_Return);
+    form->SpeedButton8->click();
+    form->SpeedButton7->click();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(linesOf(form->Memo1).size(), start + 8);
+    form->SpeedButton9->click();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, u8(" Procenten skal opfylde: 0<x<100 "));
+    EXPECT_EQ(linesOf(form->Memo1).size(), start + 8);
+
+    // Pasted text goes through the same filter.
+    form->Edit3->clear();
+    Platform::SetClipboardSink({});
+    QGuiApplication::clipboard()->setText(QStringLiteral("7,5%abc"));
+    QTest::keyClick(form->Edit3, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("7.5"));
+}
+
+TEST_F(Form2Test, ToolButtonsReachTheMainWindow)
+{
+    showModelKnown(30, 0.2);
+    form->SpeedButton2->click();
+    form->SpeedButton5->click();
+    EXPECT_EQ(headingDialogs, 1);
+    EXPECT_EQ(modelViews, 1);
+    form->SpeedButton3->click();
+    EXPECT_FALSE(copiedImage.isNull());
+    form->SpeedButton4->click();
+    EXPECT_EQ(copiedText, (QStringList{u8(" "), u8("    "), u8("    Andel røde kugler: 0.20"),
+                                       u8("    Stikprøvestørrelse: 30"), u8("    ")})
+                              .join(u'\n'));
+}

@@ -1,0 +1,276 @@
+// The main window: start-up, the menu, and each binomial tool from the menu
+// to its result, typed as a user would.
+#include "unit1.h"
+
+#include "about.h"
+#include "overskr.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit6.h"
+#include "unit7.h"
+#include "unit8.h"
+#include "vejl.h"
+
+#include "clipboard.h"
+#include "erkl.h"
+#include "messagebox.h"
+#include "printer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::SetMessageSink([this](const QString &text, const QString &caption) {
+            messages.append(caption + QLatin1Char('|') + text);
+        });
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Platform::SetMessageSink(nullptr);
+        Platform::SetClipboardSink({});
+        Platform::SetPrintDialogSink(nullptr);
+    }
+
+    // Triggers a menu command that opens a modal dialog and runs fill on the
+    // dialog once it is up. A dialog that never appears fails the test
+    // instead of hanging it.
+    void runTool(QAction *command, QDialog *dialog, const std::function<void()> &fill)
+    {
+        bool filled = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!filled && QApplication::activeModalWidget() == dialog && dialog->isVisible()) {
+                filled = true;
+                QApplication::setActiveWindow(dialog);
+                fill();
+            }
+        });
+        poll.start();
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        });
+        guard.start(8000);
+        command->trigger();
+        EXPECT_TRUE(filled) << "the dialog never appeared";
+    }
+
+    QStringList memo1() const { return form->Form2->Memo1->toPlainText().split(QLatin1Char('\n')); }
+
+    std::unique_ptr<TForm1> form;
+    QStringList messages;
+};
+
+TEST_F(MainWindow, StartsWithCaptionTitlePictureAndPrintDisabled)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("   KORVIN;   Version 280108"));
+    EXPECT_FALSE(form->Udskriv1->isEnabled());
+    EXPECT_TRUE(form->Image1->isVisible());
+    EXPECT_EQ(form->Image1->pixmap().size(), QSize(270, 220));
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Timer1->interval(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Image1->isVisible(), 5000);
+}
+
+TEST_F(MainWindow, MenuHasEveryCommandWithItsShortcut)
+{
+    QStringList titles;
+    for (QAction *action : form->menuBar()->actions())
+        titles.append(action->text());
+    EXPECT_EQ(titles, (QStringList{"&Filer", "Rediger", "BIN-Model", "Konfidens", "Testgraf", "BIN-Test",
+                                   "Modeltest", "Forskelstest", "&Hjælp"}));
+    EXPECT_EQ(form->Udskriv1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(form->Stikprvestrrelsekendt1->text(), QStringLiteral("Stikprøvestørrelse kendt"));
+    EXPECT_EQ(form->Stikprvestrrelseukendt1->text(), QStringLiteral("Stikprøvestørrelse ukendt"));
+    EXPECT_EQ(form->KopiertilKlippebordet1->text(), QStringLiteral("Kopier graf til Klippebordet"));
+    EXPECT_EQ(form->KopiertilKlippebordet2->text(), QStringLiteral("Kopier tabel til Klippebordet"));
+    EXPECT_EQ(form->Vejledning1->text(), QStringLiteral("&Vejledning"));
+    EXPECT_EQ(form->Omprogrammet1->text(), QStringLiteral("&Om programmet"));
+    // Tools that are not part of this version are shown but cannot be chosen.
+    EXPECT_FALSE(form->Bintest1->isEnabled());
+    EXPECT_FALSE(form->Modeltest1->isEnabled());
+    EXPECT_FALSE(form->Forskelstest1->menuAction()->isEnabled());
+    EXPECT_TRUE(form->Konfidens1->isEnabled());
+}
+
+TEST_F(MainWindow, KonfidensFromTheMenuShowsTheWorkedExample)
+{
+    runTool(form->Konfidens1, form->Form7, [&] {
+        form->Form7->Edit1->setFocus();
+        QTest::keyClicks(form->Form7->Edit1, "200");
+        QTest::keyClick(form->Form7->Edit1, Qt::Key_Tab);
+        QTest::keyClicks(form->Form7->Edit2, "25%");
+        QTest::mouseClick(form->Form7->BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_FALSE(Erkl::InputCancelled);
+    EXPECT_EQ(Erkl::ToolMode, 4);
+    EXPECT_EQ(Erkl::SampleSize, 200);
+    EXPECT_EQ(Erkl::ObservedCountOrig, 50);
+    EXPECT_EQ(Erkl::ObservedPercentText, QStringLiteral(" (25%)"));
+    const QStringList lines = memo1();
+    ASSERT_GE(lines.size(), 11);
+    EXPECT_EQ(lines[1], QStringLiteral(" Stikprøvestørrelse: 200"));
+    EXPECT_EQ(lines[2], QStringLiteral(" Antal røde kugler : 50 (25%)"));
+    EXPECT_EQ(lines[4], QStringLiteral(" Konfidensniveau  Konfidensinterval"));
+    EXPECT_TRUE(lines[9].startsWith(QStringLiteral("       95%          0.")));
+    EXPECT_EQ(form->Form2->Label8->text(), QStringLiteral("BIN-Konfidens"));
+    EXPECT_TRUE(form->Udskriv1->isEnabled());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindow, ClosingTheDialogLeavesTheEmptyFrameWithPrintEnabled)
+{
+    runTool(form->Stikprvestrrelsekendt1, form->Form6, [&] { form->Form6->close(); });
+    EXPECT_TRUE(Erkl::InputCancelled);
+    EXPECT_TRUE(form->Form2->isVisible());
+    EXPECT_FALSE(form->Form2->Panel2->isVisible());
+    EXPECT_TRUE(form->Form2->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(form->Udskriv1->isEnabled());
+    EXPECT_TRUE(form->Rediger1->menuAction()->isEnabled());
+}
+
+TEST_F(MainWindow, ModelKnownFromTheMenu)
+{
+    runTool(form->Stikprvestrrelsekendt1, form->Form6, [&] {
+        form->Form6->Edit1->setFocus();
+        QTest::keyClicks(form->Form6->Edit1, "25%");
+        QTest::keyClick(form->Form6->Edit1, Qt::Key_Tab);
+        QTest::keyClicks(form->Form6->Edit2, "40");
+        QTest::mouseClick(form->Form6->BitBtn1, Qt::LeftButton);
+    });
+    ASSERT_FALSE(Erkl::InputCancelled);
+    EXPECT_EQ(memo1(), (QStringList{" ", " Andel røde kugler: 0.2500", " Stikprøvestørrelse: 40", " "}));
+    EXPECT_EQ(form->Form2->Label4->text(), QStringLiteral("Andel røde kugler : 0.2500"));
+    EXPECT_EQ(form->Form2->Label8->text(), QStringLiteral("BIN-Model  Stikprøvestørrelse kendt"));
+}
+
+TEST_F(MainWindow, ModelUnknownFromTheMenu)
+{
+    runTool(form->Stikprvestrrelseukendt1, form->Form8, [&] {
+        form->Form8->Edit1->setFocus();
+        QTest::keyClicks(form->Form8->Edit1, "0.5");
+        QTest::keyClick(form->Form8->Edit1, Qt::Key_Tab);
+        QTest::keyClicks(form->Form8->Edit2, "0.95");
+        QTest::keyClick(form->Form8->Edit2, Qt::Key_Tab);
+        QTest::keyClicks(form->Form8->Edit3, "0.1");
+        QTest::mouseClick(form->Form8->BitBtn1, Qt::LeftButton);
+    });
+    ASSERT_FALSE(Erkl::InputCancelled);
+    const QStringList lines = form->Form2->Memo2->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[1], QStringLiteral(" Andel røde kugler: 0.5000"));
+    EXPECT_EQ(lines[4], QStringLiteral(" Stikprøvestørrelse: %1").arg(Erkl::SampleSize));
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral(" 95%-Midterområde: ")));
+    EXPECT_TRUE(form->Form2->Panel6->isVisible());
+}
+
+TEST_F(MainWindow, TestgrafFromTheMenuShowsItsThreeRegions)
+{
+    runTool(form->Testgraf1, form->Form3, [&] {
+        form->Form3->Edit1->setFocus();
+        QTest::keyClicks(form->Form3->Edit1, "0.5");
+        QTest::keyClick(form->Form3->Edit1, Qt::Key_Return);
+        QTest::keyClicks(form->Form3->Edit2, "10");
+        QTest::keyClick(form->Form3->Edit2, Qt::Key_Return);
+        QTest::keyClicks(form->Form3->Edit3, "0.95");
+        QTest::mouseClick(form->Form3->BitBtn1, Qt::LeftButton);
+    });
+    ASSERT_FALSE(Erkl::InputCancelled);
+    EXPECT_EQ(form->Form2->Label8->text(), QStringLiteral("Testgraf"));
+    EXPECT_EQ(form->Form2->Label4->text(), QStringLiteral("1. område:        2 ..  8"));
+    EXPECT_TRUE(form->Form2->Label5->text().startsWith(QStringLiteral("2. område:        0 ..")));
+    EXPECT_TRUE(form->Form2->Label6->text().endsWith(QStringLiteral(".. 10")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindow, ModelViewOfATestgrafRunListsTheModel)
+{
+    runTool(form->Testgraf1, form->Form3, [&] {
+        form->Form3->Edit1->setText(QStringLiteral("0.3"));
+        form->Form3->Edit2->setText(QStringLiteral("50"));
+        form->Form3->Edit3->setText(QStringLiteral("0.9"));
+        QTest::mouseClick(form->Form3->BitBtn1, Qt::LeftButton);
+    });
+    ASSERT_FALSE(Erkl::InputCancelled);
+    bool shown = false;
+    QTimer::singleShot(200, [&] {
+        shown = form->Form4->isVisible();
+        form->Form4->BitBtn1->click();
+    });
+    QTest::mouseClick(form->Form2->SpeedButton5, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    const QStringList lines = form->Form4->Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral(" "));
+    EXPECT_EQ(lines[1], QStringLiteral("  En æske indeholder et ukendt antal kugler."));
+}
+
+TEST_F(MainWindow, CopyTableCarriesTheHeadingAndTheTable)
+{
+    QString copied;
+    Platform::SetClipboardSink({[&](const QString &text, const QString &) { copied = text; }, nullptr});
+    form->Overskrif->HeadingText = QStringLiteral("Hold 1.x");
+    runTool(form->Stikprvestrrelsekendt1, form->Form6, [&] {
+        form->Form6->Edit1->setText(QStringLiteral("0.3"));
+        form->Form6->Edit2->setText(QStringLiteral("20"));
+        QTest::mouseClick(form->Form6->BitBtn1, Qt::LeftButton);
+    });
+    form->KopiertilKlippebordet2->trigger();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral(" \nHold 1.x\n \n")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("    Stikprøvestørrelse: 20")));
+}
+
+TEST_F(MainWindow, CtrlPPrintsOnlyWhileEnabled)
+{
+    int dialogs = 0;
+    Platform::SetPrintDialogSink([&](Platform::PrintRange &) {
+        ++dialogs;
+        return false;
+    });
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs, 0);
+    runTool(form->Stikprvestrrelsekendt1, form->Form6, [&] {
+        form->Form6->Edit1->setText(QStringLiteral("0.3"));
+        form->Form6->Edit2->setText(QStringLiteral("20"));
+        QTest::mouseClick(form->Form6->BitBtn1, Qt::LeftButton);
+    });
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(MainWindow, TheBinomialWindowFillsTheMainWindow)
+{
+    runTool(form->Konfidens1, form->Form7, [&] { form->Form7->close(); });
+    form->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(form->Form2->height(), form->centralWidget()->height());
+    EXPECT_EQ(form->Form2->x() + form->Form2->width(), form->centralWidget()->width());
+}
+
+} // namespace

@@ -96,6 +96,24 @@ Platform::FilteredLineEdit *makeEdit(QWidget *parent, int x, int y, int width)
     return edit;
 }
 
+// The parameters a tool computes from, as its dialog leaves them: anything
+// else would index the table outside its range, so the window stays empty.
+bool toolInputUsable(int n)
+{
+    const auto isShare = [](double v) { return v > 0 && v < 1; };
+    switch (ToolMode) {
+    case 1:
+    case 3:
+        return n >= 1 && n <= MaxTableSize && isShare(Proportion);
+    case 4:
+        return SampleSize >= 1 && SampleSize <= MaxTableSize && ObservedCount >= 0 && ObservedCount <= SampleSize;
+    case 5:
+        return isShare(BoxProportion) && isShare(MiddleChance) && MiddleWidth > 0;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget *mainWindow, TForm2Links links)
@@ -397,7 +415,7 @@ void TForm2::ShowTool()
                                     QStringLiteral("BIN-Model  Stikprøvestørrelse ukendt")};
 
     const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
-    if (InputCancelled || ToolMode < 1 || ToolMode > 5) {
+    if (InputCancelled || ToolMode < 1 || ToolMode > 5 || !toolInputUsable(n)) {
         layoutControls();
         PaintBox1->update();
         return;

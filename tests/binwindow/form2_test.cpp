@@ -507,3 +507,35 @@ TEST_F(Form2Test, ToolButtonsReachTheMainWindow)
                                        u8("    Stikprøvestørrelse: 30"), u8("    ")})
                               .join(u'\n'));
 }
+
+TEST_F(Form2Test, ParametersOutsideTheirRangesLeaveAnEmptyFrame)
+{
+    struct Case {
+        int tool;
+        double n;
+        double share;
+        int observed;
+    };
+    // Sample sizes beyond the table or below 1, shares outside 0..1, a count
+    // above the sample size: nothing a dialog lets through, and nothing the
+    // window may compute from.
+    for (const Case c : {Case{3, 100001, 0.5, 0}, Case{3, 0, 0.5, 0}, Case{1, 50, 1.0, 0}, Case{3, 50, 0.0, 0},
+                         Case{4, 100, 0.5, 101}, Case{4, 200000, 0.5, 3}, Case{5, 0, 1.5, 0}}) {
+        SCOPED_TRACE(c.tool);
+        ToolMode = c.tool;
+        SampleSizeReal = c.n;
+        SampleSize = static_cast<int>(c.n);
+        Proportion = c.share;
+        BoxProportion = c.share;
+        MiddleChance = 0.95;
+        MiddleWidth = 0.1;
+        ObservedCount = c.observed;
+        InputCancelled = false;
+        form->ShowTool();
+        EXPECT_TRUE(form->Panel2->isHidden());
+        EXPECT_EQ(inkOf(form->Bitmap()), 0);
+        form->CopyChart();
+        EXPECT_TRUE(copiedImage.isNull());
+        EXPECT_TRUE(messages.empty());
+    }
+}

@@ -1,0 +1,130 @@
+// Shared set-up of the parameter dialog tests: a fresh shared tool state,
+// a message log in place of the modal box, and a user's hands (click into a
+// field, type, press Enter or Tab).
+#pragma once
+
+#include "erkl.h"
+#include "filterededit.h"
+#include "messagebox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+struct Message {
+    QString text;
+    QString caption;
+};
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+// Puts every shared variable that a parameter dialog reads or writes back to
+// how the program starts, with a menu command's InputCancelled.
+inline void ResetSharedState()
+{
+    Erkl::ToolMode = 0;
+    Erkl::InputCancelled = true;
+    Erkl::Field1Ok = false;
+    Erkl::Field2Ok = false;
+    Erkl::Field3Ok = false;
+    Erkl::RegionChosen = false;
+    Erkl::Proportion = 0.0;
+    Erkl::HypProportion = 0.0;
+    Erkl::ModelShare = 0.0;
+    Erkl::BoxProportion = 0.0;
+    Erkl::SampleSizeReal = 0.0;
+    Erkl::SampleSize = 0;
+    Erkl::AcceptChance = 0.0;
+    Erkl::MiddleChance = 0.0;
+    Erkl::MiddleWidth = 0.0;
+    Erkl::ObservedCount = 0;
+    Erkl::ProportionText.clear();
+    Erkl::SampleSizeText.clear();
+    Erkl::AcceptChanceText.clear();
+    Erkl::MiddleProbText.clear();
+    Erkl::MiddleWidthText.clear();
+    Erkl::ObservedPercentText.clear();
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSharedState();
+        messages.clear();
+        Platform::SetMessageSink(
+            [this](const QString &text, const QString &caption) { messages.push_back({text, caption}); });
+    }
+
+    void TearDown() override { Platform::SetMessageSink(nullptr); }
+
+    // Shows the dialog (not modal) and waits until it has the focus.
+    static void Open(QDialog &dialog)
+    {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    // Clicks into the field, as a user moving there with the mouse does.
+    static void ClickInto(QWidget *widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(4, widget->height() / 2));
+    }
+
+    // Clicks into the field, selects what it holds and types text over it.
+    static void TypeInto(QLineEdit *edit, const QString &text)
+    {
+        ClickInto(edit);
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, text);
+    }
+
+    // Enter and Tab go to the widget that has the focus, as real keys do.
+    static void PressEnter()
+    {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+
+    static void PressTab()
+    {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_Tab);
+    }
+
+    static QWidget *Focused() { return QApplication::focusWidget(); }
+
+    // The one message expected since the log was last cleared.
+    ::testing::AssertionResult OneMessage(const QString &text) const
+    {
+        if (messages.size() != 1) {
+            auto failure = ::testing::AssertionFailure() << messages.size() << " messages:";
+            for (const Message &m : messages)
+                failure << " [" << m.text.toStdString() << "]";
+            return failure;
+        }
+        if (messages[0].text != text)
+            return ::testing::AssertionFailure() << "message [" << messages[0].text.toStdString() << "], expected ["
+                                                 << text.toStdString() << "]";
+        if (messages[0].caption != QStringLiteral("Ups "))
+            return ::testing::AssertionFailure() << "caption [" << messages[0].caption.toStdString() << "]";
+        return ::testing::AssertionSuccess();
+    }
+
+    std::vector<Message> messages;
+};

@@ -11,10 +11,6 @@
 
 namespace Dialogs {
 
-namespace {
-constexpr double BoundMargin = 4 * std::numeric_limits<double>::epsilon();
-}
-
 bool IsNumberChar(QChar c)
 {
     return c == QChar(8) || c == u',' || c == u'-' || c == u'.' || c == u'/' || (c >= u'0' && c <= u'9');
@@ -51,12 +47,12 @@ double ReadCountValue(const QString &text, bool &ok)
 
 bool BelowRange(double value, double low)
 {
-    return value < low - std::fabs(low) * BoundMargin;
+    return value < low;
 }
 
 bool AboveRange(double value, double high)
 {
-    return value > high + std::fabs(high) * BoundMargin;
+    return value > high;
 }
 
 bool WithinRange(double value, double low, double high, const QString &belowText, const QString &aboveText,

@@ -43,10 +43,9 @@ bool FieldIsEmpty(const QString &text);
 // bits cannot be read.
 double ReadCountValue(const QString &text, bool &ok);
 
-// Range tests. A percentage is divided by 100 after it is read, which can
-// leave a typed bound one unit in the last place outside its range ("99.9"
-// reads as 0.99900000000000011): bounds are compared with a margin of a few
-// such units, so a bound passes in every form it can be typed in.
+// Range tests; both bounds belong to the range. Shares typed as percentages
+// are read exactly (99.9 gives the share 0.999), so a bound passes in every
+// form it can be typed in.
 bool BelowRange(double value, double low);
 bool AboveRange(double value, double high);
 

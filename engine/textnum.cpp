@@ -117,7 +117,10 @@ int readWholeNumber(const QString &text, bool &ok)
 double ParseShareText(const QString &text, bool &ok)
 {
     QString t = text;
-    if (t.contains(u'%'))
+    // A typed percent sign always means percent ("0.5%" is half a percent);
+    // without it, any value of 1 or more is taken as percent.
+    const bool percentSign = t.contains(u'%');
+    if (percentSign)
         t.chop(1); // the percent sign is expected at the end
     double value = 0.0;
     const qsizetype slash = t.indexOf(u'/');
@@ -125,7 +128,7 @@ double ParseShareText(const QString &text, bool &ok)
         value = readDecimal(t, ok);
         // A percentage is divided before it is rounded to double, so that
         // 99.9 gives exactly the share 0.999 and passes a bound of 0.999.
-        if (ok && value >= 1.0)
+        if (ok && (percentSign || value >= 1.0))
             value = readScaledDecimal(t, 2, ok);
     } else {
         bool numeratorOk = false;
@@ -135,7 +138,8 @@ double ParseShareText(const QString &text, bool &ok)
         ok = numeratorOk && denominatorOk && denominator != 0;
         if (ok) {
             const long double quotient = static_cast<long double>(numerator) / denominator;
-            value = static_cast<double>(quotient >= 1 ? numerator / (100.0L * denominator) : quotient);
+            value = static_cast<double>(percentSign || quotient >= 1 ? numerator / (100.0L * denominator)
+                                                                     : quotient);
         }
     }
     if (!ok)

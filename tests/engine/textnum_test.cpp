@@ -197,7 +197,9 @@ TEST(ParseShareText, DecimalsPercentagesAndFractions)
              ReadCase{u"999/10", true, 0.999},
              ReadCase{u"99.99%", true, 0.9999},
              ReadCase{u"0.1", true, 0.1},
-             ReadCase{u"0.1%", true, 0.1},       // below 1 the sign changes nothing
+             ReadCase{u"0.1", true, 0.1},
+             ReadCase{u"0.5%", true, 0.005},     // a typed percent sign always means percent
+             ReadCase{u"1/2%", true, 0.005},
              ReadCase{u"12.5", true, 0.125},
              ReadCase{u"0/5", true, 0},
              ReadCase{u"-5", true, -5},          // read; the field's range refuses it

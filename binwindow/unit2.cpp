@@ -168,9 +168,7 @@ void TForm2::createControls()
     SpeedButton4 = makeSpeedButton(Panel1, 176, 10, MakeToolIcon(ToolIcon::CopyTable),
                                    QStringLiteral("Kopier tabel til Klippebordet"));
     SpeedButton5 = makeSpeedButton(Panel1, 212, 10, MakeToolIcon(ToolIcon::SeeModel), QStringLiteral("Se model"));
-    // Printing from this window is not available yet.
-    SpeedButton6->setEnabled(false);
-    SpeedButton1->setEnabled(false);
+    SpeedButton6->setEnabled(false); // until a chart is shown
     Label8 = makeLabel(Panel1, 344, 17);
 
     Panel2 = new QWidget(this);
@@ -247,6 +245,14 @@ void TForm2::createControls()
     connect(SpeedButton5, &QToolButton::clicked, this, [this] {
         if (links_.openModelView)
             links_.openModelView();
+    });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] {
+        if (links_.printReport)
+            links_.printReport();
+    });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] {
+        if (links_.printChart && HasChart())
+            links_.printChart();
     });
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm2::CopyChart);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm2::CopyTable);
@@ -379,6 +385,7 @@ bool TForm2::toolHasModelChart() const
 void TForm2::ShowTool()
 {
     chartShown_ = false;
+    SpeedButton6->setEnabled(false);
     show();
     Memo1->clear();
     CursorY = 0;
@@ -537,7 +544,28 @@ void TForm2::Redraw()
     clearBitmap();
     if (!InputCancelled && chartShown_)
         frame_ = drawChart();
+    SpeedButton6->setEnabled(HasChart());
     PaintBox1->update();
+}
+
+bool TForm2::HasChart() const
+{
+    return !InputCancelled && chartShown_ && (toolHasModelChart() || ToolMode == 4);
+}
+
+void TForm2::DrawChartForPrinter(Platform::ChartCanvas &canvas)
+{
+    constexpr int DesignedHeight = 557;
+    if (HasChart()) {
+        ChartCanvas = &canvas;
+        PrintMode = true;
+        const ChartGeometry geometry{DesignedHeight, DesignedHeight};
+        if (toolHasModelChart())
+            DrawModelChart(grouping_, geometry);
+        else
+            DrawKonfidensChart(geometry);
+    }
+    ChartCanvas = bitmapCanvas_.get();
 }
 
 void TForm2::toggleReadLine()

@@ -99,6 +99,8 @@ struct TForm2Links {
     std::function<void()> openHeadingDialog;    // SpeedButton2 (heading dialog, modal)
     std::function<void()> openModelView;        // SpeedButton5 ("Se model", modal)
     std::function<QString()> headingText;       // the heading typed in the heading dialog
+    std::function<void()> printReport;          // SpeedButton1: print the model and the table
+    std::function<void()> printChart;           // SpeedButton6: print the chart
 };
 
 class TForm2 : public QWidget {
@@ -119,6 +121,13 @@ public:
     void CopyTable();
     // Fills Unit2::ModelLines; with includeReadings the lines of Memo1 follow.
     void ModelText(bool includeReadings);
+
+    // The window shows a chart that this window draws itself.
+    bool HasChart() const;
+    // Draws the current chart on canvas with the printer geometry (the
+    // window as designed, so a printed chart does not depend on the screen),
+    // then points ChartCanvas back at the window's own bitmap.
+    void DrawChartForPrinter(Platform::ChartCanvas &canvas);
 
     // The off-screen bitmap that PaintBox1 shows.
     const QImage &Bitmap() const { return bitmap_; }

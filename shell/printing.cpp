@@ -1,6 +1,8 @@
 #include "printing.h"
 
+#include "paintercanvas.h"
 #include "printer.h"
+#include "unit2.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -91,6 +93,36 @@ void PrintReport(QWidget *parent, const QString &heading, const QStringList &mod
         if (page != last)
             printer.newPage();
     }
+    painter.end();
+}
+
+void PrintChart(QWidget *parent, TForm2 &form2, const QString &heading)
+{
+    PrintLines.clear();
+    Platform::PrintRange range; // one page
+    if (!Platform::ExecutePrintDialog(parent, range))
+        return;
+
+    QPrinter &printer = Platform::ThePrinter();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    // Isotropic mapping: 800 by 500 logical units as large as the page
+    // allows, the same scale across and down, from the top left corner;
+    // the page's further height stays available below.
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / 800.0, page.height() / 500.0);
+    painter.setViewport(0, 0, page.width(), page.height());
+    painter.setWindow(0, 0, static_cast<int>(page.width() / scale), static_cast<int>(page.height() / scale));
+    painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
+
+    Platform::PainterCanvas canvas(painter, QStringLiteral("Courier New"));
+    canvas.setFontBold(false);
+    canvas.setFontSize(12);
+    const int h = canvas.textHeight(QStringLiteral("H"));
+    canvas.textOut(29, 5, heading);
+    canvas.textOut(29, h + 5, QStringLiteral("KORVIN"));
+    form2.DrawChartForPrinter(canvas);
     painter.end();
 }
 

@@ -113,6 +113,8 @@ void TForm1::createWindows()
     links.openHeadingDialog = [this] { Overskrif->exec(); };
     links.openModelView = [this] { Form4->exec(); };
     links.headingText = [this] { return Overskrif->HeadingText; };
+    links.printReport = [this] { Udskriv1Click(); };
+    links.printChart = [this] { Shell::PrintChart(this, *Form2, Overskrif->HeadingText); };
     Form2 = new TForm2(centralWidget(), links);
 
     AboutBox = new TAboutBox(this);

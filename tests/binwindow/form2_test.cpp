@@ -164,9 +164,9 @@ TEST_F(Form2Test, CreatedHiddenAtTheTopLeftOfTheMainWindowWithACrispBitmap)
                                     form->SpeedButton3, form->SpeedButton4, form->SpeedButton5};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(buttons[i]->geometry(), QRect(32 + 36 * i, 10, 33, 33));
-    // Printing from the window is not there yet.
+    // The chart can be printed once there is one; the report always.
     EXPECT_FALSE(form->SpeedButton6->isEnabled());
-    EXPECT_FALSE(form->SpeedButton1->isEnabled());
+    EXPECT_TRUE(form->SpeedButton1->isEnabled());
 }
 
 TEST_F(Form2Test, ShowToolFillsTheMainWindow)

@@ -18,6 +18,11 @@
 #include "printer.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -262,6 +267,45 @@ TEST_F(MainWindow, CtrlPPrintsOnlyWhileEnabled)
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(MainWindow, PrintsTheChartOnOnePageAndDrawsOnTheScreenAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    QPrinter &printer = Platform::ThePrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+
+    EXPECT_FALSE(form->Form2->SpeedButton6->isEnabled());
+    runTool(form->Stikprvestrrelsekendt1, form->Form6, [&] {
+        form->Form6->Edit1->setText(QStringLiteral("0.3"));
+        form->Form6->Edit2->setText(QStringLiteral("40"));
+        QTest::mouseClick(form->Form6->BitBtn1, Qt::LeftButton);
+    });
+    ASSERT_TRUE(form->Form2->SpeedButton6->isEnabled());
+
+    // A cancelled print prints nothing; the next one prints one page.
+    bool answer = false;
+    Platform::SetPrintDialogSink([&](Platform::PrintRange &range) {
+        EXPECT_EQ(range.maxPage, 1);
+        return answer;
+    });
+    QTest::mouseClick(form->Form2->SpeedButton6, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(pdf));
+    answer = true;
+    QTest::mouseClick(form->Form2->SpeedButton6, Qt::LeftButton);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString data = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(data.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+
+    // The screen chart is drawn on the window's bitmap again.
+    const QImage before = form->Form2->Bitmap();
+    form->Form2->CheckBox2->click();
+    EXPECT_NE(form->Form2->Bitmap(), before);
+    EXPECT_FALSE(Unit2::PrintMode);
 }
 
 TEST_F(MainWindow, TheBinomialWindowFillsTheMainWindow)

@@ -14,10 +14,11 @@ QColor toColor(Rgb rgb)
 }
 } // namespace
 
-PainterCanvas::PainterCanvas(QPainter &painter, const QString &family, double pixelsPerPoint)
+PainterCanvas::PainterCanvas(QPainter &painter, const QString &family, double pixelsPerPoint, double scale)
     : painter_(painter)
     , font_(family)
     , pixelsPerPoint_(pixelsPerPoint)
+    , scale_(scale > 0 ? scale : 1.0)
 {
     font_.setStyleHint(QFont::TypeWriter);
     applyFont();
@@ -25,9 +26,19 @@ PainterCanvas::PainterCanvas(QPainter &painter, const QString &family, double pi
     painter_.setBrush(brush_);
 }
 
+int PainterCanvas::device(int v) const
+{
+    return static_cast<int>(std::lround(v * scale_));
+}
+
+QPoint PainterCanvas::device(int x, int y) const
+{
+    return QPoint(device(x), device(y));
+}
+
 void PainterCanvas::applyFont()
 {
-    font_.setPixelSize(std::max(1, static_cast<int>(std::lround(fontPoints_ * pixelsPerPoint_))));
+    font_.setPixelSize(std::max(1, static_cast<int>(std::lround(fontPoints_ * pixelsPerPoint_ * scale_))));
     painter_.setFont(font_);
 }
 
@@ -36,30 +47,35 @@ void PainterCanvas::applyPen()
     // Invert draws white with XOR, which flips every pixel it touches.
     if (penMode_ == PenMode::Invert) {
         painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        painter_.setPen(QPen(Qt::white, 0));
+        painter_.setPen(QPen(Qt::white, scale_ > 1 ? scale_ : 0));
     } else {
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter_.setPen(QPen(penColor_, 0));
+        painter_.setPen(QPen(penColor_, scale_ > 1 ? scale_ : 0));
     }
 }
 
 void PainterCanvas::textOut(int x, int y, const QString &text)
 {
     const QFontMetrics metrics(font_, painter_.device());
+    const QPoint topLeft = device(x, y);
+    // Over a solid brush a text stands on a cell of the brush's colour, so a
+    // label placed on a line stays readable; otherwise it is transparent.
+    if (brush_.style() == Qt::SolidPattern && penMode_ == PenMode::Copy)
+        painter_.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())), brush_);
     const QPen pen = painter_.pen();
     painter_.setPen(QPen(Qt::black));
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_.drawText(topLeft + QPoint(0, metrics.ascent()), text);
     painter_.setPen(pen);
 }
 
 int PainterCanvas::textWidth(const QString &text)
 {
-    return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
+    return static_cast<int>(std::lround(QFontMetrics(font_, painter_.device()).horizontalAdvance(text) / scale_));
 }
 
 int PainterCanvas::textHeight(const QString &)
 {
-    return QFontMetrics(font_, painter_.device()).height();
+    return static_cast<int>(std::lround(QFontMetrics(font_, painter_.device()).height() / scale_));
 }
 
 void PainterCanvas::moveTo(int x, int y)
@@ -70,21 +86,21 @@ void PainterCanvas::moveTo(int x, int y)
 void PainterCanvas::lineTo(int x, int y)
 {
     const QPoint to(x, y);
-    painter_.drawLine(position_, to);
+    painter_.drawLine(device(position_.x(), position_.y()), device(x, y));
     position_ = to;
 }
 
 void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     painter_.setBrush(brush_);
-    painter_.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                            QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
+    painter_.drawRect(QRect(device(std::min(x1, x2), std::min(y1, y2)),
+                            device(std::max(x1, x2), std::max(y1, y2)) - QPoint(1, 1)));
 }
 
 void PainterCanvas::fillRect(int x1, int y1, int x2, int y2)
 {
-    painter_.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                            QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)),
+    painter_.fillRect(QRect(device(std::min(x1, x2), std::min(y1, y2)),
+                            device(std::max(x1, x2), std::max(y1, y2)) - QPoint(1, 1)),
                       brush_);
 }
 
@@ -111,6 +127,7 @@ void PainterCanvas::setBrush(BrushStyle style, Rgb color)
         break;
     case BrushStyle::DiagCross:
         brush_ = QBrush(toColor(color), Qt::DiagCrossPattern);
+        brush_.setTransform(QTransform::fromScale(scale_, scale_)); // the hatching grows with the page
         break;
     }
     painter_.setBrush(brush_);

@@ -16,8 +16,13 @@ namespace Platform {
 class PainterCanvas : public ChartCanvas {
 public:
     // pixelsPerPoint converts the charts' font sizes in points to the
-    // painter's logical pixels (96/72 on the screen).
-    PainterCanvas(QPainter &painter, const QString &family, double pixelsPerPoint = 96.0 / 72.0);
+    // canvas's pixels (96/72 on the screen). scale maps the canvas's pixels
+    // onto the painter's (a printer page): coordinates, fonts, lines and
+    // hatching grow alike. The canvas scales by itself rather than through
+    // the painter's transform, since PDF output loses the texts of later
+    // documents once text was drawn under a transform.
+    PainterCanvas(QPainter &painter, const QString &family, double pixelsPerPoint = 96.0 / 72.0,
+                  double scale = 1.0);
 
     void textOut(int x, int y, const QString &text) override;
     int textWidth(const QString &text) override;
@@ -37,10 +42,13 @@ public:
 private:
     void applyFont();
     void applyPen();
+    int device(int v) const;
+    QPoint device(int x, int y) const;
 
     QPainter &painter_;
     QFont font_;
     double pixelsPerPoint_;
+    double scale_;
     int fontPoints_ = 12;
     QColor penColor_ = Qt::black;
     PenMode penMode_ = PenMode::Copy;

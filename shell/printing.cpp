@@ -112,11 +112,9 @@ void PrintChart(QWidget *parent, TForm2 &form2, const QString &heading)
     // the page's further height stays available below.
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = std::min(page.width() / 800.0, page.height() / 500.0);
-    painter.setViewport(0, 0, page.width(), page.height());
-    painter.setWindow(0, 0, static_cast<int>(page.width() / scale), static_cast<int>(page.height() / scale));
     painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
 
-    Platform::PainterCanvas canvas(painter, QStringLiteral("Courier New"));
+    Platform::PainterCanvas canvas(painter, QStringLiteral("Courier New"), 96.0 / 72.0, scale);
     canvas.setFontBold(false);
     canvas.setFontSize(12);
     const int h = canvas.textHeight(QStringLiteral("H"));

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -300,6 +301,19 @@ TEST_F(MainWindow, PrintsTheChartOnOnePageAndDrawsOnTheScreenAgain)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString data = QString::fromLatin1(file.readAll());
     EXPECT_EQ(data.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+
+    // A report printed after the chart still carries its text (PDF output
+    // loses later texts when a chart is drawn under a painter transform).
+    const QString report = dir.filePath(QStringLiteral("report.pdf"));
+    printer.setOutputFileName(report);
+    form->Overskrif->HeadingText = QStringLiteral("Hold 4c");
+    form->Udskriv1->trigger();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {report, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(10000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Hold 4c"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Stikprøvestørrelse: 40"))) << text.toStdString();
 
     // The screen chart is drawn on the window's bitmap again.
     const QImage before = form->Form2->Bitmap();

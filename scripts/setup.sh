@@ -5,7 +5,7 @@ set -eu
 
 packages="g++ cmake ninja-build make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libgl1-mesa-dev libgtest-dev googletest libbenchmark-dev fonts-liberation
-  xvfb xauth xdotool imagemagick poppler-utils"
+  xvfb xauth xdotool imagemagick poppler-utils locales"
 
 missing=""
 for p in $packages; do
@@ -14,7 +14,14 @@ for p in $packages; do
   fi
 done
 
-[ -z "$missing" ] && exit 0
+# The tests also run the number formats under a Danish C locale, as on a
+# Danish desktop.
+need_locale=""
+if ! locale -a 2>/dev/null | grep -qix 'da_DK.utf8'; then
+  need_locale=yes
+fi
+
+[ -z "$missing" ] && [ -z "$need_locale" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=""
@@ -25,7 +32,16 @@ else
   exit 1
 fi
 
-echo "setup: installing$missing"
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-# shellcheck disable=SC2086
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+if [ -n "$missing" ]; then
+  echo "setup: installing$missing"
+  $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  # shellcheck disable=SC2086
+  $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi
+
+if [ -n "$need_locale" ]; then
+  echo "setup: generating the da_DK.UTF-8 locale"
+  $as_root sed -i 's/^# *\(da_DK.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^da_DK.UTF-8 UTF-8' /etc/locale.gen || echo 'da_DK.UTF-8 UTF-8' | $as_root tee -a /etc/locale.gen >/dev/null
+  $as_root locale-gen >/dev/null
+fi

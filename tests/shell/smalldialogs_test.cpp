@@ -1,5 +1,6 @@
 // The heading dialog, the model view, the guidance note and the about box.
 #include "about.h"
+#include "translations.h"
 #include "overskr.h"
 #include "unit4.h"
 #include "vejl.h"
@@ -137,6 +138,17 @@ TEST(AboutBox, ShowsNameAndVersion)
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("KORVIN"));
     EXPECT_EQ(box.Version->text(), QStringLiteral("Version 280108"));
     EXPECT_EQ(execWith(box, [&] { box.BitBtn1->click(); }), QDialog::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Translations, QtsOwnTextsAreDanish)
+{
+    ASSERT_TRUE(Shell::InstallDanishTranslations(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuller"));
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
 }
 
 } // namespace

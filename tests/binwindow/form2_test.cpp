@@ -493,6 +493,32 @@ TEST_F(Form2Test, EntryFieldsFilterKeysAndActOnEnter)
     EXPECT_EQ(form->Edit3->text(), QStringLiteral("7.5"));
 }
 
+TEST_F(Form2Test, NoTypedTextBreaksTheEntryFields)
+{
+    const QStringList texts{
+        QStringLiteral("-5..3"), QStringLiteral("..-1"), QStringLiteral("99999999999"),
+        QStringLiteral("0..99999999999"), QStringLiteral("2147483647.."), QStringLiteral("-2147483648"),
+        QStringLiteral("...."), QStringLiteral("5..2"), QStringLiteral("1/0"), QStringLiteral("%"),
+        QStringLiteral("0"), QStringLiteral("49999..50001"), QStringLiteral("100000"), QStringLiteral("-0"),
+        QStringLiteral("99.99999999999999999"), QString(3000, u'9'), QString(3000, u'.'),
+    };
+    for (int n : {2, 50000}) {
+        showModelKnown(n, 0.0001);
+        for (Platform::FilteredLineEdit *field : {form->Edit1, form->Edit2, form->Edit3}) {
+            for (const QString &text : texts) {
+                field->setText(text);
+                QTest::keyClick(field, Qt::Key_Return);
+            }
+        }
+        form->SpeedButton9->click();
+    }
+    for (const Message &m : messages)
+        EXPECT_EQ(m.caption, QStringLiteral("Ups"));
+    // Every region line stays inside the table: a region outside 0..n reads 0.00 %.
+    for (const QString &line : linesOf(form->Memo1))
+        EXPECT_FALSE(line.contains(QStringLiteral("nan")) || line.contains(QStringLiteral("inf"))) << line.toStdString();
+}
+
 TEST_F(Form2Test, ToolButtonsReachTheMainWindow)
 {
     showModelKnown(30, 0.2);

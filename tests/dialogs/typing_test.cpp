@@ -1,0 +1,122 @@
+// Any typing, however wild, leaves every dialog in a consistent state: no
+// crash, no hang, only the dialogs' own messages, and an OK button that is
+// enabled only while every field passes its check.
+#include "dialogtest.h"
+
+#include "unit3.h"
+#include "unit6.h"
+#include "unit7.h"
+#include "unit8.h"
+
+#include <QPushButton>
+
+#include <random>
+
+namespace {
+
+class RandomTyping : public DialogTest {
+protected:
+    // Types keys drawn from digits, the number signs, letters, blanks,
+    // Enter, Backspace and Tab into the dialog's fields.
+    void typeAtRandom(QDialog &dialog, const std::vector<Platform::FilteredLineEdit *> &fields, unsigned seed)
+    {
+        static const QString keys = QStringLiteral("0123456789.,-/%% +eEaæ9999");
+        std::mt19937 random(seed);
+        for (int step = 0; step < 400; ++step) {
+            if (!dialog.isVisible())
+                Open(dialog);
+            Platform::FilteredLineEdit *field = fields[random() % fields.size()];
+            field->setFocus();
+            switch (random() % 12) {
+            case 0:
+                QTest::keyClick(field, Qt::Key_Return);
+                break;
+            case 1:
+                QTest::keyClick(field, Qt::Key_Backspace);
+                break;
+            case 2:
+                QTest::keyClick(field, Qt::Key_Tab);
+                break;
+            default:
+                QTest::keyClicks(field, QString(keys[static_cast<qsizetype>(random() % keys.size())]));
+                break;
+            }
+        }
+    }
+
+    void expectOnlyTheDialogsOwnMessages() const
+    {
+        for (const Message &m : messages) {
+            EXPECT_EQ(m.caption, QStringLiteral("Ups "));
+            EXPECT_FALSE(m.text.isEmpty());
+        }
+    }
+};
+
+TEST_F(RandomTyping, Testgraf)
+{
+    TForm3 dialog;
+    int dispatches = 0;
+    dialog.runToolDispatch = [&] { ++dispatches; };
+    Open(dialog);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        typeAtRandom(dialog, {dialog.Edit1, dialog.Edit2, dialog.Edit3}, seed);
+        if (dialog.isVisible() && dialog.BitBtn1->isEnabled()) {
+            EXPECT_TRUE(dialog.CheckField(0));
+        }
+        for (auto *field : {dialog.Edit1, dialog.Edit2, dialog.Edit3})
+            EXPECT_LE(field->text().size(), 5);
+    }
+    expectOnlyTheDialogsOwnMessages();
+    EXPECT_GT(messages.size(), 0u); // the typing did reach the checks
+}
+
+TEST_F(RandomTyping, ModelKnown)
+{
+    TForm6 dialog;
+    Open(dialog);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        typeAtRandom(dialog, {dialog.Edit1, dialog.Edit2}, seed);
+        if (dialog.isVisible() && dialog.BitBtn1->isEnabled()) {
+            EXPECT_TRUE(dialog.CheckField(1) && dialog.CheckField(2));
+        }
+    }
+    expectOnlyTheDialogsOwnMessages();
+}
+
+TEST_F(RandomTyping, Konfidens)
+{
+    TForm7 dialog;
+    Open(dialog);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        typeAtRandom(dialog, {dialog.Edit1, dialog.Edit2}, seed);
+        // Whatever was typed, an accepted count lies within the sample.
+        if (dialog.CheckField(1) && dialog.CheckField(2)) {
+            EXPECT_GE(Erkl::ObservedCount, 0);
+            EXPECT_LE(Erkl::ObservedCount, Erkl::SampleSize);
+            EXPECT_GE(Erkl::SampleSize, 5);
+            EXPECT_LE(Erkl::SampleSize, 20000);
+        }
+        for (auto *field : {dialog.Edit1, dialog.Edit2}) {
+            EXPECT_FALSE(field->text().contains(u'-'));
+            EXPECT_FALSE(field->text().contains(u'e'));
+        }
+    }
+    expectOnlyTheDialogsOwnMessages();
+}
+
+TEST_F(RandomTyping, ModelUnknown)
+{
+    TForm8 dialog;
+    Open(dialog);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        typeAtRandom(dialog, {dialog.Edit1, dialog.Edit2, dialog.Edit3}, seed);
+        if (dialog.isVisible() && dialog.BitBtn1->isEnabled()) {
+            EXPECT_TRUE(dialog.CheckField(1) && dialog.CheckField(2) && dialog.CheckField(3));
+        }
+        EXPECT_LE(dialog.Edit2->text().size(), 6);
+    }
+    expectOnlyTheDialogsOwnMessages();
+}
+
+} // namespace

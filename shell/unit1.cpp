@@ -162,7 +162,8 @@ void TForm1::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (Image1->isVisible())
         Image1->move(width() / 2 - 140, height() / 2 - 120);
-    Form2->FitToMainWindow();
+    if (Form2) // resizes can arrive while the windows are still being created
+        Form2->FitToMainWindow();
 }
 
 void TForm1::Udskriv1Click()

@@ -27,15 +27,15 @@ public:
     ~TForm1() override;
 
     // The program's windows, in the order they are created.
-    TForm2 *Form2;
-    TAboutBox *AboutBox;
-    TOverskrif *Overskrif;
-    TForm3 *Form3;
-    TForm4 *Form4;
-    TForm6 *Form6;
-    TForm7 *Form7;
-    TForm8 *Form8;
-    TBtnBottomDlg2 *BtnBottomDlg2;
+    TForm2 *Form2 = nullptr;
+    TAboutBox *AboutBox = nullptr;
+    TOverskrif *Overskrif = nullptr;
+    TForm3 *Form3 = nullptr;
+    TForm4 *Form4 = nullptr;
+    TForm6 *Form6 = nullptr;
+    TForm7 *Form7 = nullptr;
+    TForm8 *Form8 = nullptr;
+    TBtnBottomDlg2 *BtnBottomDlg2 = nullptr;
 
     // The menu.
     QMenu *Filer1;

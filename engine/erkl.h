@@ -51,9 +51,21 @@ constexpr int MaxTableSize = BinCdfTable::Last;
 // Shared tool state. Written by the menu commands (M), the parameter dialogs
 // (D), the engine (E) and the binomial window (W); read by the others.
 
+// The binomial tools by name; ToolMode holds one of these (0: no tool yet).
+// No other place in the program spells a tool as a number.
+namespace Tool {
+inline constexpr int None = 0;
+inline constexpr int Testgraf = 1;
+inline constexpr int BinTest = 2;
+inline constexpr int ModelKnown = 3;    // BIN-Model, sample size known
+inline constexpr int Konfidens = 4;
+inline constexpr int ModelUnknown = 5;  // BIN-Model, sample size unknown
+inline constexpr int First = Testgraf;
+inline constexpr int Last = ModelUnknown;
+} // namespace Tool
+
 // Tool selection and input status.
-inline int ToolMode = 0;             // M: 1 Testgraf, 2 BIN-Test, 3 BIN-Model n known,
-                                     //    4 Konfidens, 5 BIN-Model n unknown
+inline int ToolMode = Tool::None;    // M: the tool shown in the binomial window
 inline bool InputCancelled = true;   // M (true), D (false), E: no accepted input;
                                      // the binomial window then stays empty
 inline bool Field1Ok = false;        // D: the dialog's first, second, third field passed;

@@ -35,12 +35,6 @@ constexpr QSize DesignedPaintBox(750 - 390, 557 - 53 - 116);
 // Smallest paint box: room for the widest chart and its labels.
 constexpr QSize SmallestPaintBox(660, 480);
 
-bool isNumberChar(QChar c)
-{
-    return c == Platform::FilteredLineEdit::Backspace || c == u',' || c == u'-' || c == u'.' || c == u'/'
-           || (c >= u'0' && c <= u'9');
-}
-
 QStringList memoLines(const QPlainTextEdit *memo)
 {
     if (memo->document()->isEmpty())
@@ -649,7 +643,7 @@ void TForm2::Edit1KeyPress(QChar &key)
             RegionEntry(Edit1->text());
         return;
     }
-    if (!isNumberChar(key))
+    if (!Platform::IsNumberChar(key))
         key = QChar();
 }
 
@@ -663,7 +657,7 @@ void TForm2::Edit2KeyPress(QChar &key)
     }
     if (key == u',')
         key = u'.';
-    if (!isNumberChar(key))
+    if (!Platform::IsNumberChar(key))
         key = QChar();
 }
 
@@ -677,7 +671,7 @@ void TForm2::Edit3KeyPress(QChar &key)
     }
     if (key == u',')
         key = u'.';
-    if (!isNumberChar(key))
+    if (!Platform::IsNumberChar(key))
         key = QChar();
 }
 

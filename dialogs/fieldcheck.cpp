@@ -1,5 +1,6 @@
 #include "fieldcheck.h"
 
+#include "filterededit.h"
 #include "messagebox.h"
 #include "textnum.h"
 
@@ -11,14 +12,9 @@
 
 namespace Dialogs {
 
-bool IsNumberChar(QChar c)
-{
-    return c == QChar(8) || c == u',' || c == u'-' || c == u'.' || c == u'/' || (c >= u'0' && c <= u'9');
-}
-
 void FilterKey(QChar &key, FieldKeys keys)
 {
-    const bool taken = (IsNumberChar(key) && (keys.minus || key != u'-')) || (keys.percent && key == u'%');
+    const bool taken = (Platform::IsNumberChar(key) && (keys.minus || key != u'-')) || (keys.percent && key == u'%');
     if (!taken) {
         key = QChar();
         return;

@@ -27,9 +27,6 @@ struct FieldKeys {
     bool commaToPoint = false;
 };
 
-// Backspace, ",", "-", ".", "/" and "0".."9".
-bool IsNumberChar(QChar c);
-
 // Swallows (sets to a null QChar) a key that the field does not take and
 // turns a comma into a point where the field asks for it.
 void FilterKey(QChar &key, FieldKeys keys);

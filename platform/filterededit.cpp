@@ -9,6 +9,12 @@
 
 namespace Platform {
 
+bool IsNumberChar(QChar c)
+{
+    return c == FilteredLineEdit::Backspace || c == u',' || c == u'-' || c == u'.' || c == u'/'
+           || (c >= u'0' && c <= u'9');
+}
+
 FilteredLineEdit::FilteredLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {

@@ -11,6 +11,10 @@
 
 namespace Platform {
 
+// The keys every numeric field takes: Backspace, ",", "-", ".", "/" and the
+// digits "0".."9". A field may take fewer ("-" refused) or more ("%").
+bool IsNumberChar(QChar c);
+
 class FilteredLineEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -627,10 +627,7 @@ void TForm2::CopyTable()
     if (ToolMode == 5)
         lines << memoLines(Memo2) << QStringLiteral(" ");
     lines << ModelLines;
-    const QString text = lines.join(u'\n');
-    const QString html = QStringLiteral("<pre style=\"font-family: 'Courier New', monospace\">") + text.toHtmlEscaped()
-                         + QStringLiteral("</pre>");
-    Platform::CopyText(text, html);
+    Platform::CopyLines(lines);
 }
 
 // The entry fields take NumberChars only; Enter acts on a field that holds

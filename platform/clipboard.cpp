@@ -1,5 +1,7 @@
 #include "clipboard.h"
 
+#include "programfont.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -25,6 +27,14 @@ void CopyText(const QString &text, const QString &html)
     if (!html.isEmpty())
         data->setHtml(html);
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CopyLines(const QStringList &lines)
+{
+    const QString text = lines.join(u'\n');
+    const QString html = QStringLiteral("<pre style=\"font-family: '") + ProgramFontFamily
+                         + QStringLiteral("', monospace\">") + text.toHtmlEscaped() + QStringLiteral("</pre>");
+    CopyText(text, html);
 }
 
 void CopyImage(const QImage &image)

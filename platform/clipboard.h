@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,6 +12,11 @@ namespace Platform {
 // Plain text, and optionally the same text as HTML for word processors.
 void CopyText(const QString &text, const QString &html = QString());
 void CopyImage(const QImage &image);
+
+// A report or table laid out in lines of the program font: the lines joined
+// as plain text, and an HTML version that keeps its columns when pasted into
+// a word processor.
+void CopyLines(const QStringList &lines);
 
 struct ClipboardSink {
     std::function<void(const QString &text, const QString &html)> text;

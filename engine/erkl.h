@@ -92,7 +92,7 @@ inline int ObservedCount = 0;        // D: observed count x (tool 4); the confid
                                      //    scan mirrors it to n - x in place
 inline int ObservedCountOrig = 0;    // W: x before mirroring
 inline int ConfDecimals = 3;         // W: decimals of the confidence limits, 3 or 4
-inline int AltCount = 0;             // D: BIN-Test, number of requirements
+inline int AltCount = 0;             // D: BIN-Test, number of requirements (rows of ConfRows)
 
 // Texts, exactly as shown.
 inline QString ProportionText;       // D: the hypothesis or box share
@@ -106,6 +106,7 @@ inline QString LowText;              // E, W: ends of the current region as text
 inline QString HighText;             //    keeps the observed count in HighText
 inline QString Req1XText, Req1YText; // D: BIN-Test requirements as text
 inline QString Req2XText, Req2YText;
+inline QString AcceptRegionText;     // E: "Godtagelsesområde: a..b (cc.cc%)"
 
 // Regions.
 inline double AcceptLow = 0.0;       // acceptance region of the test graph (whole counts)
@@ -118,7 +119,8 @@ struct Interval {
 
 // Confidence levels of Konfidens and the middle-region levels of BIN-Model.
 inline constexpr std::array<double, 5> ConfLevels{0.50, 0.75, 0.90, 0.95, 0.99};
-inline std::array<Interval, 5> ConfRows{}; // W: tool 4's limits per level
+inline std::array<Interval, 5> ConfRows{}; // W: tool 4's limits per level; D: BIN-Test's
+                                           //    requirements (Low = share x, High = chance y)
 
 // ---------------------------------------------------------------------------
 // Probabilities.
@@ -170,6 +172,47 @@ double LowerCountForChance(double chance);
 
 // The same search, never above n; it steps down while the chance is reached.
 double UpperCountForChance(double chance);
+
+// ---------------------------------------------------------------------------
+// BIN-Test design: a sample size and an acceptance region a..b such that a
+// true hypothesis HypProportion is accepted with at least AcceptChance, and
+// at each requirement share ConfRows[i].Low the test accepts with at most
+// ConfRows[i].High (i < AltCount). Requirements above the hypothesis give the
+// region 0..b, below it a..n, on both sides a..b.
+
+// The largest sample size a design may give: the counts of a design are whole
+// numbers that must fit in 32 bits.
+inline constexpr double MaxDesignSize = 2147483647.0;
+
+enum class DesignOutcome {
+    Designed,   // SampleSizeReal, AcceptLow, AcceptHigh and their texts are set
+    TooLarge,   // the requirements need more than MaxDesignSize balls
+    BadInput,   // a share or chance outside (0, 1), a requirement at the
+                // hypothesis share, or AltCount outside 1..5
+};
+
+// What the program says when a design would need more than MaxDesignSize.
+QString DesignTooLargeMessage();
+
+// Designs the test. Sets Proportion := HypProportion; on success also
+// SampleSizeReal, AcceptLow, AcceptHigh, LowText, HighText and
+// AcceptRegionText. Up to 5000 balls the regions come from the exact table
+// (BinCdf is left holding the last one), above that from the approximation.
+// Otherwise SampleSizeReal and the region are left as they were.
+DesignOutcome DesignBinTest();
+
+// The region AcceptLow..AcceptHigh at n = SampleSizeReal accepts the
+// hypothesis with at least AcceptChance and every requirement with at most
+// its chance, all under RangeProbability.
+bool MeetsRequirements();
+
+// x printed as a whole number ends in 1, 3, 5, 7 or 9 (any size).
+bool IsOddWhole(double x);
+
+// Sets LowText, HighText and AcceptRegionText for the region low..high at
+// n = SampleSizeReal; the chance in parentheses is that of the region under
+// HypProportion, which must lie strictly between 0 and 1.
+void FormatAcceptRegion(double low, double high);
 
 // ---------------------------------------------------------------------------
 // Text helpers.

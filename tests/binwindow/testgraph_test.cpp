@@ -310,6 +310,7 @@ TEST_F(TestGraphTest, TheSearchForTheCurveMovesTheCentreOrGivesUp)
     HypProportion = 0.5;
     struct Case {
         double n;
+        int kind;
         double low;
         double high;
         double start;
@@ -318,15 +319,18 @@ TEST_F(TestGraphTest, TheSearchForTheCurveMovesTheCentreOrGivesUp)
     };
     for (const Case c : {
              // Upward in steps of 0.1 until the curve shows.
-             Case{1000, 469, 531, 0.05, TestGraphOutcome::Drawn, 0.45},
+             Case{1000, 2, 469, 531, 0.05, TestGraphOutcome::Drawn, 0.45},
+             // The same for a right region: the chance below share 0 counts as 0.
+             Case{1000, 3, 469, 1000, 0.05, TestGraphOutcome::Drawn, 0.45},
              // Downward.
-             Case{1000, 469, 531, 0.6, TestGraphOutcome::Drawn, 0.5},
+             Case{1000, 2, 469, 531, 0.6, TestGraphOutcome::Drawn, 0.5},
              // Away from the curve and out of (0, 1).
-             Case{1000, 469, 531, 0.95, TestGraphOutcome::RangeTooSmall, 1.05},
+             Case{1000, 2, 469, 531, 0.95, TestGraphOutcome::RangeTooSmall, 1.05},
              // The curve lies between two steps: the search turns back and gives up.
-             Case{10000, 4900, 5100, 0.5604, TestGraphOutcome::RangeTooSmall, 0.4604},
+             Case{10000, 2, 4900, 5100, 0.5604, TestGraphOutcome::RangeTooSmall, 0.4604},
          }) {
         SampleSizeReal = c.n;
+        RegionKind = c.kind;
         Proportion = c.start;
         EXPECT_EQ(draw(c.low, c.high), c.outcome) << c.start;
         EXPECT_TRUE(Nearly(Proportion, c.centre, 1e-9)) << c.start;

@@ -44,13 +44,34 @@ QByteArray SvgCanvas::finish()
     return bytes;
 }
 
+// A line of the screen covers the pixels from one end to the other; here it
+// runs through their centres with a width of one pixel that scales with the
+// picture, where a cosmetic pen would stay a hairline.
+template <typename Draw> void SvgCanvas::stroke(Draw draw)
+{
+    painter.save();
+    painter.translate(0.5, 0.5);
+    QPen pen = painter.pen();
+    pen.setWidthF(1.0);
+    painter.setPen(pen);
+    draw();
+    painter.restore();
+}
+
+void SvgCanvas::lineTo(int x, int y)
+{
+    if (!painter.isActive())
+        return;
+    stroke([&] { PainterCanvas::lineTo(x, y); });
+}
+
 void SvgCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (!painter.isActive())
         return;
     if (hatchColor_)
         hatch(x1, y1, x2, y2);
-    PainterCanvas::rectangle(x1, y1, x2, y2);
+    stroke([&] { PainterCanvas::rectangle(x1, y1, x2, y2); });
 }
 
 void SvgCanvas::fillRect(int x1, int y1, int x2, int y2)

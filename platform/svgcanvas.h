@@ -1,6 +1,8 @@
 // ChartCanvas that writes an SVG document, so that a copied chart stays sharp
 // at any size. Lines, rectangles and texts become SVG shapes and text
-// elements; the inverting pen draws black, as it shows on the white chart,
+// elements; lines are one pixel wide and grow with the picture, on the
+// pixels the screen's lines cover; the inverting pen draws black, as it shows
+// on the white chart,
 // and the diagonal-cross hatching is drawn as lines, which every program
 // that reads SVG shows.
 #pragma once
@@ -37,6 +39,7 @@ public:
     // Ends the drawing and returns the document; later drawing is ignored.
     QByteArray finish();
 
+    void lineTo(int x, int y) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void fillRect(int x1, int y1, int x2, int y2) override;
     void setPenColor(Rgb color) override;
@@ -45,6 +48,7 @@ public:
     void setBrush(BrushStyle style, Rgb color) override;
 
 private:
+    template <typename Draw> void stroke(Draw draw);
     void hatch(int x1, int y1, int x2, int y2);
 
     Rgb penColor_ = Colors::Black;

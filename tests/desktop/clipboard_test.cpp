@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -169,21 +170,49 @@ TEST_F(Clipboard, EveryCellOfACopiedTableIsTheTextOfItsColumnInThePlainLines)
     EXPECT_TRUE(clipboardData().html().contains(QStringLiteral("text-align: right")));
 }
 
+QImage rendered(const QByteArray &svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+QRgb rgbAt(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+// Whether a pixel within two rows of x, y has about the colour rgb; a line
+// of the vector picture may fall between two rows of pixels.
+bool colourNear(const QImage &image, int x, int y, QRgb rgb)
+{
+    for (int row = y - 2; row <= y + 2; ++row) {
+        const QRgb pixel = image.pixel(x, row);
+        if (std::abs(qRed(pixel) - qRed(rgb)) < 40 && std::abs(qGreen(pixel) - qGreen(rgb)) < 40
+            && std::abs(qBlue(pixel) - qBlue(rgb)) < 40)
+            return true;
+    }
+    return false;
+}
+
 TEST_F(Clipboard, ACopiedChartIsADoubledPngAndAnSvgWithTheSameTexts)
 {
     const QSize size(300, 200);
     const auto draw = [](Platform::ChartCanvas &canvas) {
-        canvas.setPenMode(Platform::PenMode::Copy);
         canvas.setBrush(Platform::BrushStyle::DiagCross, Platform::Colors::Blue);
         canvas.fillRect(20, 40, 100, 190);
         canvas.setBrush(Platform::BrushStyle::Solid, Platform::Colors::White);
         canvas.textOut(10, 10, u8("Andel røde kugler <&>"));
-        canvas.moveTo(0, 199);
-        canvas.lineTo(299, 199);
+        canvas.setPenColor(Platform::Colors::Red);
         canvas.setPenMode(Platform::PenMode::Invert);
         canvas.moveTo(150, 120);
         canvas.lineTo(290, 120);
         canvas.setPenMode(Platform::PenMode::Copy);
+        canvas.moveTo(150, 160);
+        canvas.lineTo(290, 160);
     };
     Platform::CopyChart(size, QStringLiteral("Courier New"), draw);
     const QMimeData &data = clipboardData();
@@ -192,20 +221,32 @@ TEST_F(Clipboard, ACopiedChartIsADoubledPngAndAnSvgWithTheSameTexts)
     ASSERT_TRUE(png.loadFromData(data.data(QStringLiteral("image/png")), "PNG"));
     EXPECT_EQ(png.size(), size * 2);
     EXPECT_EQ(qvariant_cast<QImage>(data.imageData()).size(), size * 2);
-    // The inverted line shows black on the white picture, in both formats.
-    EXPECT_EQ(png.pixel(2 * 200, 2 * 120) & 0xFFFFFF, 0x000000u);
-    EXPECT_EQ(png.pixel(2 * 200, 2 * 100) & 0xFFFFFF, 0xFFFFFFu);
+    // Placed in a document, the picture keeps the chart's size on the screen.
+    EXPECT_NEAR(png.dotsPerMeterX(), 2 * 96 / 0.0254, 1);
 
     const QByteArray svg = data.data(QStringLiteral("image/svg+xml"));
     QString error;
     EXPECT_EQ(svgTexts(svg, &error), QStringList{u8("Andel røde kugler <&>")});
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_TRUE(svg.contains("viewBox=\"0 0 300 200\""));
-    // The hatching is drawn as blue lines, not as a pattern a reader may lack.
-    EXPECT_FALSE(svg.contains("<pattern"));
-    EXPECT_TRUE(svg.contains("stroke=\"#0000ff\""));
-    EXPECT_TRUE(svg.contains("stroke=\"#000000\""));
     EXPECT_EQ(QSvgRenderer(svg).viewBox(), QRect(QPoint(0, 0), size));
+    // The hatching is drawn as lines, not as a pattern a reader may lack.
+    EXPECT_FALSE(svg.contains("<pattern"));
+
+    // Both pictures show the same drawing: the inverted line black on the
+    // white chart, the pen's own colour once it draws normally again, and
+    // blue hatching inside its rectangle only.
+    const QImage vector = rendered(svg, size * 2);
+    for (const QImage *picture : {static_cast<const QImage *>(&png), &vector}) {
+        EXPECT_TRUE(colourNear(*picture, 2 * 200, 2 * 120, qRgb(0, 0, 0)));
+        EXPECT_FALSE(colourNear(*picture, 2 * 200, 2 * 120, qRgb(255, 0, 0)));
+        EXPECT_TRUE(colourNear(*picture, 2 * 200, 2 * 160, qRgb(255, 0, 0)));
+        EXPECT_EQ(rgbAt(*picture, 2 * 200, 2 * 100), 0xFFFFFFu);
+        int blue = 0;
+        for (int x = 2 * 20; x < 2 * 100; ++x)
+            blue += qBlue(picture->pixel(x, 2 * 100)) > 128 && qRed(picture->pixel(x, 2 * 100)) < 128;
+        EXPECT_GT(blue, 0);
+        EXPECT_LT(blue, 2 * 80);
+    }
 }
 
 TEST_F(Clipboard, TheBinomialWindowsChartCopyHoldsTheChartsTexts)
@@ -250,17 +291,11 @@ TEST_F(Clipboard, HatchingStaysInsideItsRectangle)
     canvas.setBrush(Platform::BrushStyle::DiagCross, Platform::Colors::Blue);
     canvas.fillRect(33, 21, 77, 95);
     canvas.fillRect(50, 50, 50, 60); // empty: nothing
-    QSvgRenderer renderer(canvas.finish());
-    ASSERT_TRUE(renderer.isValid());
-    QImage rendered(120, 120, QImage::Format_RGB32);
-    rendered.fill(Qt::white);
-    QPainter painter(&rendered);
-    renderer.render(&painter, QRectF(0, 0, 120, 120));
-    painter.end();
+    const QImage picture = rendered(canvas.finish(), QSize(120, 120));
     int inside = 0;
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 120; ++x) {
-            if ((rendered.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+            if (rgbAt(picture, x, y) == 0xFFFFFF)
                 continue;
             // Antialiasing may touch the pixels on the rectangle's edge.
             EXPECT_TRUE(x >= 32 && x <= 77 && y >= 20 && y <= 95) << x << "," << y;

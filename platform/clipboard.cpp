@@ -181,15 +181,16 @@ QString preBlock(const QStringList &lines, qsizetype from, qsizetype to)
     return QStringLiteral("<pre style=\"") + FontStyle + QStringLiteral("\">") + text + QStringLiteral("</pre>\n");
 }
 
+// Word processors take the font from each cell rather than from the table.
 QString tableBlock(const QStringList &lines, qsizetype from, qsizetype to, const std::vector<Column> &columns)
 {
-    QString html = QStringLiteral("<table style=\"") + FontStyle + QStringLiteral("; border-collapse: collapse\">\n");
+    const QString cellStyle = FontStyle + QStringLiteral("; padding: 0 0.6em; white-space: pre");
+    QString html = QStringLiteral("<table style=\"border-collapse: collapse\">\n");
     for (qsizetype i = from; i < to; ++i) {
         html += QStringLiteral("<tr>");
         for (const Column &column : columns) {
-            html += column.rightAligned ? QStringLiteral("<td style=\"padding: 0 0.6em; white-space: pre; "
-                                                         "text-align: right\">")
-                                        : QStringLiteral("<td style=\"padding: 0 0.6em; white-space: pre\">");
+            html += QStringLiteral("<td style=\"") + cellStyle
+                    + (column.rightAligned ? QStringLiteral("; text-align: right\">") : QStringLiteral("\">"));
             html += cellText(lines[i], column).toHtmlEscaped() + QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>\n");

@@ -600,11 +600,7 @@ void TForm2::CopyChart()
 {
     if (InputCancelled || !chartShown_)
         return;
-    QImage picture(PaintBox1->size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        Platform::PainterCanvas canvas(painter, FontFamily);
+    Platform::CopyChart(PaintBox1->size(), FontFamily, [this](Platform::ChartCanvas &canvas) {
         canvas.setFontBold(false);
         canvas.setFontSize(12);
         ChartCanvas = &canvas;
@@ -613,8 +609,7 @@ void TForm2::CopyChart()
         if (CursorY != frame.Base)
             ToggleReadLine(frame);
         ChartCanvas = bitmapCanvas_.get();
-    }
-    Platform::CopyImage(picture);
+    });
 }
 
 void TForm2::CopyTable()

@@ -1,11 +1,14 @@
 #!/bin/sh
 # Installs everything KORVIN needs to build, run and test on Debian 12.
 # Safe to run again: it asks apt only for packages that are missing.
+# desktop-file-utils and appstream check the desktop entry and its metadata;
+# dpkg-dev and file let CPack find the package's dependencies.
 set -eu
 
-packages="g++ cmake ninja-build make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+packages="g++ cmake ninja-build make qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   libgl1-mesa-dev libgtest-dev googletest libbenchmark-dev fonts-liberation
-  xvfb xauth xdotool imagemagick poppler-utils locales"
+  xvfb xauth xdotool imagemagick poppler-utils locales
+  desktop-file-utils appstream dpkg-dev file"
 
 missing=""
 for p in $packages; do

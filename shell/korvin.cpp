@@ -1,4 +1,5 @@
 // KORVIN: start-up.
+#include "titlepicture.h"
 #include "translations.h"
 #include "unit1.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVIN"));
+    QApplication::setDesktopFileName(QStringLiteral(KORVIN_APP_ID));
+    QApplication::setWindowIcon(Shell::ProgramIcon());
 
     Shell::InstallDanishTranslations(app);
 

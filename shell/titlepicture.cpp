@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <array>
 
@@ -55,12 +56,19 @@ QPixmap TitlePicture()
 
 QIcon ProgramIcon()
 {
-    QPixmap icon(64, 64);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawBox(painter, QRectF(4, 20, 56, 40), 11);
-    return QIcon(icon);
+    // Rendered here rather than through Qt's SVG icon plugin, so the icon
+    // does not depend on a plugin being installed.
+    QSvgRenderer renderer(QStringLiteral(":/programicon.svg"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace Shell

@@ -1,5 +1,6 @@
-// The program's pictures, drawn in code: the title picture shown at start
-// and the icon of the windows and the about box.
+// The program's pictures: the title picture shown at start, drawn in code,
+// and the icon of the windows and the about box, from the same SVG picture
+// as the installed icon.
 #pragma once
 
 #include <QIcon>

@@ -78,7 +78,7 @@ protected:
                                         copiedText = text;
                                         copiedHtml = html;
                                     },
-                                    [this](const QImage &image) { copiedImage = image; }});
+                                    [this](const QImage &image, const QByteArray &) { copiedImage = image; }});
         ToolMode = 0;
         InputCancelled = true;
         Unit2::ShowShares = false;
@@ -352,13 +352,13 @@ TEST_F(Form2Test, KonfidensWorkedExampleTableChartAndCopies)
     for (const QString &line : memo)
         expected.append(QStringLiteral("   ") + line);
     EXPECT_EQ(copiedText, expected.join(u'\n'));
-    EXPECT_TRUE(copiedHtml.startsWith(QStringLiteral("<pre")));
+    EXPECT_TRUE(copiedHtml.contains(QStringLiteral("<pre")));
     EXPECT_TRUE(copiedHtml.contains(QStringLiteral("Courier New")));
     EXPECT_TRUE(copiedHtml.contains(u8("Antal røde kugler : 50 (25%)")));
 
     form->CopyChart();
     ASSERT_FALSE(copiedImage.isNull());
-    EXPECT_EQ(copiedImage.size(), form->PaintBox1->size());
+    EXPECT_EQ(copiedImage.size(), form->PaintBox1->size() * 2);
     EXPECT_GT(inkOf(copiedImage), 0);
     // The window's own canvas is the chart canvas again.
     const QImage before = form->Bitmap().copy();

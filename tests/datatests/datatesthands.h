@@ -16,9 +16,9 @@
 
 #include <functional>
 
-// Runs open (which shows the count dialog modally) and, once the dialog is
+// Runs open (which shows the dialog modally) and, once the dialog is
 // up, answer on it. A dialog that never appears fails instead of hanging.
-inline void AnswerCountDialog(TBtnBottomDlg &dialog, const std::function<void()> &open,
+inline void AnswerDialog(QDialog &dialog, const std::function<void()> &open,
                               const std::function<void()> &answer)
 {
     bool answered = false;
@@ -40,7 +40,7 @@ inline void AnswerCountDialog(TBtnBottomDlg &dialog, const std::function<void()>
     });
     guard.start(8000);
     open();
-    EXPECT_TRUE(answered) << "the count dialog never appeared";
+    EXPECT_TRUE(answered) << "the dialog never appeared";
 }
 
 // Types the count and presses Enter.

@@ -60,7 +60,7 @@ protected:
     bool open(const char *count)
     {
         bool shown = false;
-        AnswerCountDialog(*dialog, [&] { shown = form->OpenModelTest(*dialog); }, [&] { TypeCount(*dialog, count); });
+        AnswerDialog(*dialog, [&] { shown = form->OpenModelTest(*dialog); }, [&] { TypeCount(*dialog, count); });
         return shown;
     }
     void typeRow(int row, const QStringList &texts) { TypeIntoGrid(*form->StringGrid1, row, texts); }
@@ -110,7 +110,7 @@ TEST_F(ModelTestWindow, CountDialogTakesOneToThirtyGroups)
         SCOPED_TRACE(c.typed);
         messages.clear();
         bool shown = false;
-        AnswerCountDialog(*dialog, [&] { shown = form->OpenModelTest(*dialog); }, [&] {
+        AnswerDialog(*dialog, [&] { shown = form->OpenModelTest(*dialog); }, [&] {
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("   Modeltest"));
             EXPECT_EQ(dialog->Label1->text(), QStringLiteral("Antal grupper i datasættet : "));
             EXPECT_TRUE(dialog->Edit1->text().isEmpty());

@@ -159,9 +159,10 @@ CountCheck CheckCount(const CountRule &rule, QStringView text)
 {
     CountCheck check;
     int read = 0;
-    if (ParseWholeNumber(text, read))
+    if (ParseWholeNumber(text, read)) {
         check.value = read;
-    check.ok = ParseWholeNumber(text, read) && read >= rule.min && read <= rule.max;
+        check.ok = read >= rule.min && read <= rule.max;
+    }
     return check;
 }
 
@@ -309,10 +310,10 @@ UniformModel FillUniformModel(const QStringList &dataCells)
     return result;
 }
 
-QStringList RunModelTest()
+QStringList RunModelTest(int groups)
 {
     TestResultLines.clear();
-    const int k = NumGroups;
+    const int k = groups;
     if (k < 1 || k > MaxGroups)
         return {DataErrorMessage};
     DegreesOfFreedom = k - 1;

@@ -126,11 +126,12 @@ struct UniformModel {
 };
 UniformModel FillUniformModel(const QStringList &dataCells);
 
-// Runs the chi-square test on ModelRows[1..NumGroups] and PercentModel. On
+// Runs the chi-square test on the groups ModelRows[1..groups] and
+// PercentModel, with groups - 1 degrees of freedom. On
 // success ChiSquare, ChiSquareProb and TestResultLines hold the result and
 // messages is empty; otherwise TestResultLines is empty and messages holds
 // what to tell the user, in order.
-QStringList RunModelTest();
+QStringList RunModelTest(int groups);
 // The verdict lines from ChiSquareProb.
 void BuildModelTestResult();
 

@@ -185,7 +185,9 @@ void TFormMt::Button2Click()
 {
     StringGrid1->hideSelection();
     ReadModelGrid(StringGrid1->rowTexts(DataGridRow), StringGrid1->rowTexts(ModelGridRow));
-    const QStringList messages = RunModelTest();
+    // The window's own groups: the count dialog may have been used and
+    // cancelled since the grid was laid out.
+    const QStringList messages = RunModelTest(StringGrid1->columnCount());
     showResult();
     if (messages.isEmpty())
         setReportEnabled(true);

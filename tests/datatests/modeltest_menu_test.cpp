@@ -112,11 +112,20 @@ TEST_F(ModelTestMenu, CancellingTheCountLeavesTheWindowAndTheMenuAsTheyWere)
     EXPECT_TRUE(editMenuEnabled());
 
     openModelTest("2");
+    TypeIntoGrid(*form->FormMt->StringGrid1, 0, {"10", "20"});
+    QTest::mouseClick(form->FormMt->Button1, Qt::LeftButton);
     cancelModelTest();
+    EXPECT_EQ(Tst_erkl::NumGroups, 0);
     EXPECT_TRUE(form->FormMt->isVisible());
+    // The open window still tests its own two groups.
+    QTest::mouseClick(form->FormMt->Button2, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    ASSERT_FALSE(Tst_erkl::TestResultLines.isEmpty());
+    EXPECT_EQ(Tst_erkl::TestResultLines.last(),
+              QStringLiteral("Signifikant stor afvigelse mellem model og data: p= 6.79%"));
     EXPECT_TRUE(form->FormMt->StringGrid1->isEnabled());
     EXPECT_EQ(form->FormMt->StringGrid1->columnCount(), 2);
-    EXPECT_FALSE(form->Udskriv1->isEnabled());
+    EXPECT_TRUE(form->Udskriv1->isEnabled());
     EXPECT_FALSE(editMenuEnabled());
 }
 

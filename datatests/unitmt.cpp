@@ -51,7 +51,7 @@ TFormMt::TFormMt(QWidget *mainWindow, DataTestLinks links)
     Panel7->setFixedWidth(70);
     grid->addWidget(Panel7);
     StringGrid1 = new Datatests::DataGrid(Panel5, ModelGridKeys());
-    grid->addWidget(StringGrid1, 1);
+    grid->addWidget(StringGrid1, 1, Qt::AlignTop);
     input->addWidget(Panel5);
 
     Button1 = new QPushButton(QStringLiteral("Jævn"), Panel1);
@@ -62,6 +62,7 @@ TFormMt::TFormMt(QWidget *mainWindow, DataTestLinks links)
     addBarButton(Button1);
     addBarButton(Button2);
     addBarButton(Button3);
+    Label4 = TitleLabel;
 
     // Caption rows line up with the grid's rows.
     const int rowHeight = StringGrid1->verticalHeader()->defaultSectionSize();
@@ -118,11 +119,15 @@ void TFormMt::sizeGridPanel()
     // Room for the two rows, and for a scroll bar below them when the
     // columns do not fit across.
     const int h = QFontMetrics(StringGrid1->font()).height();
-    const int rowsHeight = 2 * StringGrid1->verticalHeader()->defaultSectionSize() + 2 * StringGrid1->frameWidth();
+    const int frame = 2 * StringGrid1->frameWidth();
+    const int rowsHeight = 2 * StringGrid1->verticalHeader()->defaultSectionSize() + frame;
     const int columnsWidth = StringGrid1->horizontalHeader()->defaultSectionSize() * StringGrid1->columnCount();
-    const bool fits = columnsWidth <= Panel5->width() - 70 - 4 - 2 * StringGrid1->frameWidth();
-    const int scrollBar = fits ? 0 : StringGrid1->horizontalScrollBar()->sizeHint().height();
-    Panel5->setFixedHeight(std::max(fits ? 4 * h + 3 : 6 * h, rowsHeight + scrollBar));
+    const bool fits = columnsWidth <= Panel5->width() - Panel7->width() - frame;
+    // The grid keeps room for its scroll bar, which a narrower main window
+    // may call for later.
+    const int gridHeight = rowsHeight + StringGrid1->horizontalScrollBar()->sizeHint().height();
+    Panel5->setFixedHeight(std::max(fits ? 4 * h + 3 : 6 * h, gridHeight));
+    StringGrid1->setFixedHeight(gridHeight);
 }
 
 void TFormMt::ClearModelData()

@@ -37,6 +37,7 @@ public:
     QPushButton *Button1; // Jævn
     QPushButton *Button2; // Udfør test
     QPushButton *Button3; // Slet
+    QLabel *Label4;       // "Modeltest", at the right of the button bar
 
 private:
     void StringGrid1Click(int row, int column);

@@ -10,6 +10,7 @@
 #include "messagebox.h"
 #include "printer.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -281,6 +282,21 @@ TEST_F(ModelTestWindow, DataCellsDropThePercentSignAndTurnCommasToPoints)
     ASSERT_TRUE(open("3"));
     typeRow(0, {"1%0", "2,5", "x7"});
     EXPECT_EQ(row(0), (QStringList{"10", "2.5", "7"}));
+
+    // Pasted text passes the same rule, in the data row and in the model row.
+    QApplication::clipboard()->setText(QStringLiteral("4,5%e x"));
+    for (int r : {0, 1}) {
+        form->StringGrid1->setCurrentCell(r, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); // edit the cell
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // Return commits a cell through a queued call.
+    const auto committed = [&](int r) { return form->StringGrid1->item(r, 2)->text(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return committed(1) == QStringLiteral("4.5%"); }, 2000));
+    EXPECT_EQ(committed(0), QStringLiteral("74.5"));
+    EXPECT_EQ(committed(1), QStringLiteral("4.5%"));
 }
 
 TEST_F(ModelTestWindow, AClickInTheDataRowThrowsTheModelAway)

@@ -100,3 +100,13 @@ void TBtnBottomDlg::reject()
     DegreesOfFreedom = 0;
     QDialog::reject();
 }
+
+int AskGroupCount(TBtnBottomDlg &dialog, int testKind, const QString &caption)
+{
+    TestKind = testKind;
+    dialog.setWindowTitle(caption);
+    dialog.exec();
+    if (NumGroups < GroupCountRule().min || NumGroups > GroupCountRule().max)
+        NumGroups = 0;
+    return NumGroups;
+}

@@ -13,6 +13,12 @@ namespace Platform {
 class FilteredLineEdit;
 }
 
+class TBtnBottomDlg;
+
+// What an opener does: sets TestKind and the caption, shows the dialog
+// modally and returns the accepted count, or 0 when the user cancelled.
+int AskGroupCount(TBtnBottomDlg &dialog, int testKind, const QString &caption);
+
 class TBtnBottomDlg : public QDialog {
     Q_OBJECT
 public:

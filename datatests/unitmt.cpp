@@ -94,13 +94,8 @@ TFormMt::TFormMt(QWidget *mainWindow, DataTestLinks links)
 
 bool TFormMt::OpenModelTest(TBtnBottomDlg &countDialog)
 {
-    TestKind = 1;
-    countDialog.setWindowTitle(QStringLiteral("Modeltest"));
-    countDialog.exec();
-    if (NumGroups < 1 || NumGroups > MaxGroups) {
-        NumGroups = 0;
+    if (AskGroupCount(countDialog, 1, QStringLiteral("Modeltest")) == 0)
         return false;
-    }
     Label1->setText(QStringLiteral("Indtast data for de ") + QString::number(NumGroups)
                     + QStringLiteral(" grupper "));
     StringGrid1->setColumns(NumGroups);

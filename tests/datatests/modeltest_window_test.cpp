@@ -146,6 +146,19 @@ TEST_F(ModelTestWindow, CountDialogTakesOneToThirtyGroups)
     }
 }
 
+TEST_F(ModelTestWindow, CountDialogAsksForTheGroupsOfEachDataSetInTheGroupedTest)
+{
+    int count = -1;
+    AnswerDialog(*dialog, [&] { count = AskGroupCount(*dialog, 3, QStringLiteral("Forskelstest")); }, [&] {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("   Forskelstest"));
+        EXPECT_EQ(dialog->Label1->text(), QStringLiteral("Antal grupper i hvert af de to datasæt : "));
+        TypeCount(*dialog, "7");
+    });
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(TestKind, 3);
+    EXPECT_EQ(DegreesOfFreedom, 6);
+}
+
 TEST_F(ModelTestWindow, OpensWithAnEmptyGridOfTheChosenWidth)
 {
     ASSERT_TRUE(open("4"));

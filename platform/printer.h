@@ -2,6 +2,9 @@
 // with a function of their own and print to a PDF file.
 #pragma once
 
+#include <QFont>
+#include <QStringList>
+
 #include <functional>
 
 class QPrinter;
@@ -27,5 +30,33 @@ bool ExecutePrintDialog(QWidget *parent, PrintRange &range);
 // While set, the dialog is not shown: the function answers it instead.
 using PrintDialogSink = std::function<bool(PrintRange &range)>;
 void SetPrintDialogSink(PrintDialogSink sink);
+
+// The font printed reports are set in: Courier New, 12 points, regular.
+QFont PrintingFont();
+
+// Page measures in printer pixels for the printing font: margins of half an
+// inch (left) and an inch (top and bottom).
+struct PageMeasures {
+    int LineHeight = 1;
+    int LeftMargin = 0;
+    int TopMargin = 0;
+    int BottomMargin = 0;
+    int UsableHeight = 0;
+    int LinesPerPage = 1;
+    int LineCount = 0;
+    int PageCount = 0;
+};
+
+PageMeasures MeasurePage(QPrinter &printer, int lineCount);
+
+// The last page the print dialog offers in its range: the last page, or the
+// page before it when that page would hold just the report's last line.
+enum class OfferedToPage { LastPage, BeforeALoneLastLine };
+
+// Pages lines through the print dialog: the user chooses all pages or a
+// range, which is honoured up to the last page; lines are printed as they
+// are, one per printed line. Nothing happens when the user cancels or when
+// there is nothing to print.
+void PrintPagedLines(QWidget *parent, const QStringList &lines, OfferedToPage offered);
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "paintercanvas.h"
 #include "printer.h"
+#include "tst_erkl.h"
 #include "unit2.h"
 
 #include <QFont>
@@ -13,40 +14,9 @@
 
 namespace Shell {
 
-namespace {
-QFont printingFont()
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(12);
-    return font;
-}
-} // namespace
-
-PageMeasures MeasurePage(QPrinter &printer, int lineCount)
-{
-    PageMeasures m;
-    const QFontMetrics metrics(printingFont(), &printer);
-    const int dpi = printer.resolution();
-    m.LineHeight = std::max(1, metrics.height()); // the height of a line of text such as "Wg"
-    m.LeftMargin = dpi / 2;
-    m.TopMargin = dpi;
-    m.BottomMargin = dpi;
-    const int pageHeight = printer.pageLayout().paintRectPixels(dpi).height();
-    m.UsableHeight = pageHeight - m.TopMargin - m.BottomMargin;
-    m.LinesPerPage = std::max(m.UsableHeight / m.LineHeight, 1);
-    m.LineCount = lineCount;
-    m.PageCount = (m.LineCount + m.LinesPerPage - 1) / m.LinesPerPage;
-    return m;
-}
-
 QStringList ReportLines(const QString &heading, const QStringList &modelLines)
 {
-    QStringList lines;
-    if (heading > QStringLiteral(" ")) {
-        lines.append(heading);
-        lines.append(QStringLiteral(" "));
-    }
+    QStringList lines = Tst_erkl::HeadingLines(heading);
     lines.append(modelLines);
     return lines;
 }
@@ -54,46 +24,7 @@ QStringList ReportLines(const QString &heading, const QStringList &modelLines)
 void PrintReport(QWidget *parent, const QString &heading, const QStringList &modelLines)
 {
     PrintLines = ReportLines(heading, modelLines);
-    QPrinter &printer = Platform::ThePrinter();
-    PageMeasures m = MeasurePage(printer, static_cast<int>(PrintLines.size()));
-    if (m.PageCount == 0)
-        return;
-
-    Platform::PrintRange range;
-    range.fromPage = 1;
-    range.maxPage = m.PageCount;
-    range.toPage = std::max(1, (m.LineCount - 1 + m.LinesPerPage - 1) / m.LinesPerPage);
-    if (!Platform::ExecutePrintDialog(parent, range))
-        return;
-
-    m = MeasurePage(printer, m.LineCount); // another printer may have been chosen
-    int first = 1;
-    int last = m.PageCount;
-    if (!range.allPages) {
-        first = std::max(1, range.fromPage);
-        last = std::min(range.toPage, m.PageCount);
-    }
-    if (first > last)
-        return;
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    painter.setFont(printingFont());
-    const QFontMetrics metrics(printingFont(), &printer);
-    qsizetype line = static_cast<qsizetype>(first - 1) * m.LinesPerPage;
-    for (int page = first; page <= last; ++page) {
-        int y = m.TopMargin;
-        for (int i = 0; i < m.LinesPerPage; ++i) {
-            if (line < PrintLines.size())
-                painter.drawText(m.LeftMargin, y + metrics.ascent(), PrintLines[line]);
-            y += m.LineHeight;
-            ++line;
-        }
-        if (page != last)
-            printer.newPage();
-    }
-    painter.end();
+    Platform::PrintPagedLines(parent, PrintLines, Platform::OfferedToPage::BeforeALoneLastLine);
 }
 
 void PrintChart(QWidget *parent, TForm2 &form2, const QString &heading)

@@ -1,6 +1,8 @@
 // Printing the binomial window's report as paged text.
 #pragma once
 
+#include "printer.h"
+
 #include <QStringList>
 
 class QPrinter;
@@ -12,20 +14,8 @@ namespace Shell {
 // The lines of the report being printed.
 inline QStringList PrintLines;
 
-// Page measures in printer pixels for the printing font (Courier New, 12
-// points): margins of half an inch (left) and an inch (top and bottom).
-struct PageMeasures {
-    int LineHeight = 1;
-    int LeftMargin = 0;
-    int TopMargin = 0;
-    int BottomMargin = 0;
-    int UsableHeight = 0;
-    int LinesPerPage = 1;
-    int LineCount = 0;
-    int PageCount = 0;
-};
-
-PageMeasures MeasurePage(QPrinter &printer, int lineCount);
+using Platform::MeasurePage;
+using Platform::PageMeasures;
 
 // The heading (when there is one) and a blank line, then the model lines.
 QStringList ReportLines(const QString &heading, const QStringList &modelLines);

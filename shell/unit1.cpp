@@ -3,13 +3,16 @@
 #include "about.h"
 #include "overskr.h"
 #include "printing.h"
+#include "t1_antgr.h"
 #include "titlepicture.h"
+#include "toolicons.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit6.h"
 #include "unit7.h"
 #include "unit8.h"
+#include "unitmt.h"
 #include "vejl.h"
 
 #include "erkl.h"
@@ -88,9 +91,8 @@ void TForm1::createMenu()
     Oplysninger1->addSeparator();
     Omprogrammet1 = Oplysninger1->addAction(QStringLiteral("&Om programmet"));
 
-    // BIN-Test and the data tests are not part of this version yet.
+    // BIN-Test and the difference tests are not part of this version yet.
     Bintest1->setEnabled(false);
-    Modeltest1->setEnabled(false);
     Forskelstest1->menuAction()->setEnabled(false);
 
     connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
@@ -101,6 +103,7 @@ void TForm1::createMenu()
     connect(Stikprvestrrelseukendt1, &QAction::triggered, this, &TForm1::Stikprvestrrelseukendt1Click);
     connect(Konfidens1, &QAction::triggered, this, &TForm1::Konfidens1Click);
     connect(Testgraf1, &QAction::triggered, this, &TForm1::Testgraf1Click);
+    connect(Modeltest1, &QAction::triggered, this, &TForm1::Modeltest1Click);
     connect(Vejledning1, &QAction::triggered, this, [this] { BtnBottomDlg2->exec(); });
     connect(Omprogrammet1, &QAction::triggered, this, [this] { AboutBox->exec(); });
 }
@@ -129,6 +132,50 @@ void TForm1::createWindows()
     Form7 = new TForm7(this);
     Form8 = new TForm8(this);
     BtnBottomDlg2 = new TBtnBottomDlg2(this);
+    createDataTestWindows();
+}
+
+void TForm1::createDataTestWindows()
+{
+    DataTestLinks links;
+    links.setPrintEnabled = [this](bool on) { Udskriv1->setEnabled(on); };
+    links.openHeadingDialog = [this] { Overskrif->exec(); };
+    links.headingText = [this] { return Overskrif->HeadingText; };
+    links.printIcon = Unit2::MakeToolIcon(Unit2::ToolIcon::PrintTable);
+    links.headingIcon = Unit2::MakeToolIcon(Unit2::ToolIcon::Heading);
+    links.copyIcon = Unit2::MakeToolIcon(Unit2::ToolIcon::CopyTable);
+    FormMt = new TFormMt(centralWidget(), links);
+    BtnBottomDlg = new TBtnBottomDlg(this);
+}
+
+void TForm1::hideDataTestWindows()
+{
+    FormMt->hide();
+}
+
+bool TForm1::printDataTestReport()
+{
+    if (!FormMt->isVisible())
+        return false;
+    if (FormMt->HasReport())
+        FormMt->PrintModelTest();
+    return true;
+}
+
+void TForm1::Modeltest1Click()
+{
+    // A cancelled count dialog leaves the window in front and the menu as
+    // they were.
+    const bool printOn = Udskriv1->isEnabled();
+    const bool editOn = Rediger1->menuAction()->isEnabled();
+    Udskriv1->setEnabled(false);
+    Rediger1->menuAction()->setEnabled(false);
+    if (!FormMt->OpenModelTest(*BtnBottomDlg)) {
+        Udskriv1->setEnabled(printOn);
+        Rediger1->menuAction()->setEnabled(editOn);
+        return;
+    }
+    Form2->hide();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -168,12 +215,15 @@ void TForm1::resizeEvent(QResizeEvent *event)
 
 void TForm1::Udskriv1Click()
 {
+    if (printDataTestReport())
+        return;
     Form2->ModelText(true);
     Shell::PrintReport(this, Overskrif->HeadingText, Unit2::ModelLines);
 }
 
 void TForm1::runBinomialTool(int toolMode, QDialog *dialog, bool setsField3)
 {
+    hideDataTestWindows();
     Erkl::ToolMode = toolMode;
     Erkl::RegionChosen = false;
     if (setsField3)

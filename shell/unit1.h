@@ -19,6 +19,8 @@ class TForm6;
 class TForm7;
 class TForm8;
 class TBtnBottomDlg2;
+class TFormMt;
+class TBtnBottomDlg;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     TForm7 *Form7 = nullptr;
     TForm8 *Form8 = nullptr;
     TBtnBottomDlg2 *BtnBottomDlg2 = nullptr;
+    TFormMt *FormMt = nullptr;             // the model test window
+    TBtnBottomDlg *BtnBottomDlg = nullptr; // the count dialog of the data tests
 
     // The menu.
     QMenu *Filer1;
@@ -65,6 +69,7 @@ public:
     void Stikprvestrrelsekendt1Click();
     void Konfidens1Click();
     void Stikprvestrrelseukendt1Click();
+    void Modeltest1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -79,6 +84,13 @@ private:
     // The steps every binomial tool command takes: clear the window, ask for
     // the parameters, show the result.
     void runBinomialTool(int toolMode, QDialog *dialog, bool setsField3);
+
+    // The data-test windows share the client area with the binomial window;
+    // one of them at a time is in front.
+    void createDataTestWindows();
+    void hideDataTestWindows();
+    // Prints the report of the data-test window in front; false when none is.
+    bool printDataTestReport();
 
     bool shown_ = false;
 };

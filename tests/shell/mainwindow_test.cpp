@@ -119,7 +119,7 @@ TEST_F(MainWindow, MenuHasEveryCommandWithItsShortcut)
     EXPECT_EQ(form->Omprogrammet1->text(), QStringLiteral("&Om programmet"));
     // Tools that are not part of this version are shown but cannot be chosen.
     EXPECT_FALSE(form->Bintest1->isEnabled());
-    EXPECT_FALSE(form->Modeltest1->isEnabled());
+    EXPECT_TRUE(form->Modeltest1->isEnabled());
     EXPECT_FALSE(form->Forskelstest1->menuAction()->isEnabled());
     EXPECT_TRUE(form->Konfidens1->isEnabled());
 }

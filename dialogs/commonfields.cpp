@@ -1,0 +1,24 @@
+#include "commonfields.h"
+
+#include "erkl.h"
+#include "textnum.h"
+
+namespace Dialogs {
+
+Field BoxShareField(Platform::FilteredLineEdit *edit, double *value)
+{
+    return {.edit = edit, .keys = {.minus = true, .percent = true, .commaToPoint = true},
+            .read = Erkl::ParseShareText,
+            .range = {0.0001, 0.9999, QStringLiteral("Andel mindst 0.0001"),
+                      QStringLiteral("Andel højst 0.9999 eller 99.99%")},
+            .value = value,
+            .store =
+                [](const QString &text, double share) {
+                    const bool typedAsIs = text.size() >= 6 || text.contains(u'/');
+                    Erkl::ProportionText = typedAsIs ? text : Erkl::formatFixed(share, 6, 4);
+                    Erkl::BoxProportion = share;
+                },
+            .flag = &Erkl::Field1Ok};
+}
+
+} // namespace Dialogs

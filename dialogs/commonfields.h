@@ -1,0 +1,14 @@
+// Fields that more than one parameter dialog asks for, declared once.
+#pragma once
+
+#include "paramdialog.h"
+
+namespace Dialogs {
+
+// The share of red balls in the box (BIN-Model dialogs): typed as a share, a
+// percentage or a fraction, 0.0001..0.9999. Every check writes BoxProportion
+// and ProportionText: the share with 4 decimals, or the text as typed when it
+// is a fraction or has 6 characters or more.
+Field BoxShareField(Platform::FilteredLineEdit *edit, double *value);
+
+} // namespace Dialogs

@@ -1,0 +1,295 @@
+#include "paramdialog.h"
+
+#include "erkl.h"
+#include "programfont.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace Dialogs {
+
+bool ReadField(const Field &field, const QString &text, QString &message)
+{
+    if (field.check)
+        return field.check(text, message);
+    bool ok = false;
+    const double value = field.read(text, ok);
+    if (field.value)
+        *field.value = value;
+    if (field.store)
+        field.store(text, value);
+    ok = ok && WithinRange(value, field.range, message);
+    if (ok && field.onPass)
+        field.onPass(value);
+    return ok;
+}
+
+ParameterDialog::ParameterDialog(QWidget *parent, bool &showErrors, DialogRules rules)
+    : QDialog(parent)
+    , showErrors_(showErrors)
+    , rules_(rules)
+{
+    if (rules_.resizable)
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+    else
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(Platform::ProgramFont(16, true));
+
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(true);
+    BitBtn1->setDefault(true);
+}
+
+Platform::FilteredLineEdit *ParameterDialog::newField(const char *name)
+{
+    auto *edit = new Platform::FilteredLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+int ParameterDialog::charsWide(int count) const
+{
+    return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * count;
+}
+
+void ParameterDialog::layOut(const std::vector<QLabel *> &lines,
+                             const std::vector<std::pair<QLabel *, QWidget *>> &rows,
+                             const std::vector<QWidget *> &tabOrder)
+{
+    auto *grid = new QGridLayout(this);
+    if (!rules_.resizable)
+        grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setContentsMargins(16, 16, 16, 16);
+    grid->setVerticalSpacing(8);
+    int row = 0;
+    for (QLabel *line : lines)
+        grid->addWidget(line, row++, 0, 1, 2);
+    if (!lines.empty())
+        grid->setRowMinimumHeight(row++, 12);
+    for (const auto &[label, control] : rows) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row++, 1);
+    }
+    if (rules_.resizable) {
+        grid->setRowStretch(row++, 1);
+        grid->addWidget(BitBtn1, row, 1, Qt::AlignRight);
+    } else {
+        grid->setRowMinimumHeight(row++, 12);
+        grid->addWidget(BitBtn1, row, 1);
+    }
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The first control in the tab order has the focus when the dialog first opens.
+    if (!tabOrder.empty())
+        tabOrder.front()->setFocus();
+}
+
+void ParameterDialog::setFields(std::vector<Field> fields)
+{
+    fields_ = std::move(fields);
+    for (int index = 1; index <= static_cast<int>(fields_.size()); ++index) {
+        const Field &f = field(index);
+        f.edit->keyPressHandler = [this, index](QChar &key) { fieldKeyPress(index, key); };
+        f.edit->exitHandler = [this, index] { fieldExit(index); };
+        if (f.checkOnChange) {
+            connect(f.edit, &QLineEdit::textChanged, this,
+                    [this] { BitBtn1->setEnabled(checkInOrder(static_cast<int>(fields_.size()))); });
+        }
+    }
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+const Field &ParameterDialog::field(int index) const
+{
+    if (index < 1 || index > static_cast<int>(fields_.size()))
+        qFatal("%s: no field %d", qPrintable(windowTitle()), index);
+    return fields_[static_cast<std::size_t>(index - 1)];
+}
+
+bool ParameterDialog::allFlags() const
+{
+    for (const Field &f : fields_) {
+        if (f.flag && !*f.flag)
+            return false;
+    }
+    return true;
+}
+
+bool ParameterDialog::CheckField(int index)
+{
+    const int first = index == 0 ? 1 : index;
+    const int last = index == 0 ? static_cast<int>(fields_.size()) : index;
+    bool allOk = true;
+    bool reported = false;
+    for (int i = first; i <= last; ++i) {
+        const Field &f = field(i);
+        const QString text = f.edit->text();
+        // Unless the dialog checks empty fields, an empty one fails quietly
+        // and lets the user leave it.
+        const bool quietlyEmpty = !rules_.emptyFieldIsChecked && FieldIsEmpty(text);
+        QString message = ReadError;
+        const bool ok = !quietlyEmpty && ReadField(f, text, message);
+        if (rules_.checksKeepFlags && f.flag)
+            *f.flag = ok;
+        if (ok)
+            continue;
+        allOk = false;
+        if (quietlyEmpty)
+            continue;
+        if (showErrors_ && !reported) {
+            reported = true;
+            ShowError(this, message);
+        }
+        focusMoves_.moveTo(f.edit);
+    }
+    afterCheck();
+    showErrors_ = false;
+    return allOk;
+}
+
+// The fields from the first to last, stopping at the first that fails.
+bool ParameterDialog::checkInOrder(int last)
+{
+    for (int i = 1; i <= last; ++i) {
+        if (!CheckField(i))
+            return false;
+    }
+    return true;
+}
+
+void ParameterDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (rules_.activates && !event->spontaneous())
+        FormActivate();
+}
+
+void ParameterDialog::FormActivate()
+{
+    if (!rules_.activates)
+        return;
+    Erkl::InputCancelled = true;
+    showErrors_ = false;
+    if (!rules_.checksKeepFlags) {
+        BitBtn1->setEnabled(checkInOrder(static_cast<int>(fields_.size())));
+        return;
+    }
+    // Fields that still hold valid text from the last use are read (and
+    // committed) again.
+    for (const Field &f : fields_) {
+        if (f.flag)
+            *f.flag = false;
+        if (f.value)
+            *f.value = 0.0;
+    }
+    CheckField(0);
+    BitBtn1->setEnabled(allFlags());
+}
+
+void ParameterDialog::done(int result)
+{
+    if (rules_.activates)
+        FormClose();
+    QDialog::done(result);
+}
+
+void ParameterDialog::FormClose()
+{
+    if (rules_.activates)
+        Erkl::InputCancelled = !(!Erkl::InputCancelled && allFlags());
+}
+
+void ParameterDialog::BitBtn1Click()
+{
+    if (rules_.checksKeepFlags) {
+        Erkl::InputCancelled = false;
+        if (runToolDispatch)
+            runToolDispatch();
+        accept();
+        return;
+    }
+    for (int i = 1; i <= static_cast<int>(fields_.size()); ++i) {
+        const bool ok = CheckField(i);
+        if (field(i).flag)
+            *field(i).flag = ok;
+    }
+    Erkl::InputCancelled = !allFlags();
+    accept();
+}
+
+void ParameterDialog::fieldKeyPress(int index, QChar &key)
+{
+    if (key != Platform::FilteredLineEdit::Enter) {
+        FilterKey(key, field(index).keys);
+        return;
+    }
+    key = QChar();
+    if (BitBtn1->isEnabled()) {
+        BitBtn1->click(); // the default button takes Enter while it is enabled
+        return;
+    }
+    if (FieldIsEmpty(field(index).edit->text()))
+        return;
+    showErrors_ = true;
+    if (CheckField(index))
+        enterPassed(index);
+    else
+        focusMoves_.moveTo(field(index).edit);
+}
+
+void ParameterDialog::enterPassed(int index)
+{
+    const int count = static_cast<int>(fields_.size());
+    switch (field(index).enter) {
+    case OnEnter::NextField:
+        focusMoves_.moveTo(field(index + 1).edit);
+        break;
+    case OnEnter::Stays:
+        break;
+    case OnEnter::RechecksAll:
+        BitBtn1->setEnabled(CheckField(0));
+        break;
+    case OnEnter::OffersOk: {
+        int failed = 0;
+        for (int i = 1; i <= count && failed == 0; ++i) {
+            if (!CheckField(i))
+                failed = i;
+        }
+        BitBtn1->setEnabled(failed == 0);
+        focusMoves_.moveTo(failed == 0 ? static_cast<QWidget *>(BitBtn1) : field(failed).edit);
+        break;
+    }
+    }
+}
+
+void ParameterDialog::fieldExit(int index)
+{
+    if (focusMoves_.underway())
+        return;
+    switch (field(index).exit) {
+    case OnExit::Check:
+        showErrors_ = true;
+        CheckField(index);
+        if (rules_.checksKeepFlags)
+            BitBtn1->setEnabled(allFlags());
+        break;
+    case OnExit::CheckUpToHere: {
+        bool ok = true;
+        for (int i = 1; ok && i <= index; ++i) {
+            showErrors_ = true;
+            ok = CheckField(i);
+        }
+        BitBtn1->setEnabled(ok);
+        break;
+    }
+    case OnExit::Nothing:
+        break;
+    }
+}
+
+} // namespace Dialogs

@@ -1,0 +1,147 @@
+// The one wiring behind every parameter dialog. A dialog lays out its
+// controls and declares its fields as a table (keys, reading rule, range,
+// messages, what each check stores and where the value goes, and what Enter,
+// a change and leaving the field do); this class gives every field its
+// handlers, runs the checks, decides the OK button and, for the dialogs that
+// have them, the activation and close rules.
+#pragma once
+
+#include "fieldcheck.h"
+#include "filterededit.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace Dialogs {
+
+// Reads a field's text: Erkl::ParseShareText, Erkl::readDecimal, ReadCountValue.
+using Reader = double (*)(const QString &text, bool &ok);
+
+// A field's own check, for fields whose rule is not a reader with a range:
+// returns whether the text passes and, when not, sets message (it starts as
+// ReadError).
+using FieldCheck = std::function<bool(const QString &text, QString &message)>;
+
+// What Enter does once the field's own check has passed.
+enum class OnEnter {
+    NextField,   // the next field takes the focus
+    Stays,       // the focus stays
+    RechecksAll, // the focus stays; every field is checked again (CheckField(0)), OK follows
+    OffersOk,    // the fields are checked in order; OK takes the focus when all pass,
+                 // otherwise the first field that fails does
+};
+
+// What leaving the field does (a leave the dialog causes itself checks nothing).
+enum class OnExit {
+    Check,            // the field is checked with its message shown
+    CheckUpToHere,    // the fields up to this one are checked in order with their messages,
+                      // stopping at the first failure; OK follows the outcome
+    Nothing,
+};
+
+struct Field {
+    Platform::FilteredLineEdit *edit = nullptr;
+    FieldKeys keys{};
+
+    // The reading rule: the reader and the range. Text the reader cannot read
+    // gets ReadError.
+    Reader read = nullptr;
+    Range range{};
+    double *value = nullptr; // the dialog's working value: every check leaves what it read there
+    std::function<void(const QString &text, double value)> store{}; // written by every check, pass or fail
+    std::function<void(double value)> onPass{};                   // written only when the field passes
+
+    FieldCheck check{}; // a rule of the field's own, used instead of the reading rule when set
+
+    bool *flag = nullptr; // the shared flag (Erkl::Field1Ok ...) that says the field was accepted
+    bool checkOnChange = true;
+    OnExit exit = OnExit::Check;
+    OnEnter enter = OnEnter::NextField;
+};
+
+// How a dialog's checks treat its flags and its empty fields, and whether it
+// has activation and close handlers.
+struct DialogRules {
+    // Each check sets its field's flag; showing the dialog clears the flags
+    // and working values and checks every field; OK accepts the input as the
+    // checks left it. Otherwise OK checks every field and sets the flags.
+    bool checksKeepFlags = false;
+    // An empty field fails like unreadable text (message and focus) instead
+    // of failing quietly.
+    bool emptyFieldIsChecked = false;
+    // Showing the dialog runs FormActivate and closing it FormClose.
+    bool activates = true;
+    // Fixed size with only a close box, or resizable with the usual buttons.
+    bool resizable = false;
+};
+
+// Reads text by the field's reading rule and stores what the field stores.
+// Returns whether it passes; message is set when it does not.
+bool ReadField(const Field &field, const QString &text, QString &message);
+
+class ParameterDialog : public QDialog {
+    Q_OBJECT
+public:
+    QPushButton *BitBtn1; // OK: the default button
+
+    // Run by OK of a dialog whose checks keep the flags, after the input is
+    // accepted and before the dialog closes (the binomial window's dispatch).
+    std::function<void()> runToolDispatch;
+
+    // Checks field index (1..n), or every field for 0, silently unless
+    // ShowErrors is set; a failed non-empty field takes the focus, and at
+    // most one message box is shown. Clears ShowErrors.
+    bool CheckField(int index);
+
+    virtual void FormActivate();
+    virtual void FormClose();
+    virtual void BitBtn1Click();
+
+    void done(int result) override;
+
+protected:
+    ParameterDialog(QWidget *parent, bool &showErrors, DialogRules rules);
+
+    // A numeric field named as its designed control.
+    Platform::FilteredLineEdit *newField(const char *name);
+    // Width in characters of the dialog's font.
+    int charsWide(int count) const;
+
+    // Takes the dialog's field table (fields in their numbered order) and
+    // wires every field and the OK button.
+    void setFields(std::vector<Field> fields);
+
+    // Lays the dialog out: lines of text, then one row per label and control,
+    // then the OK button; and the tab order, whose first control has the
+    // focus when the dialog first opens.
+    void layOut(const std::vector<QLabel *> &lines, const std::vector<std::pair<QLabel *, QWidget *>> &rows,
+                const std::vector<QWidget *> &tabOrder);
+
+    // Called at the end of every CheckField call, before ShowErrors is cleared.
+    virtual void afterCheck() {}
+
+    bool allFlags() const;
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    const Field &field(int index) const;
+    bool checkInOrder(int last);
+    void fieldKeyPress(int index, QChar &key);
+    void enterPassed(int index);
+    void fieldExit(int index);
+
+    bool &showErrors_;
+    DialogRules rules_;
+    std::vector<Field> fields_;
+    FocusMoves focusMoves_;
+};
+
+} // namespace Dialogs

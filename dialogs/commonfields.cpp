@@ -21,4 +21,12 @@ Field BoxShareField(Platform::FilteredLineEdit *edit, double *value)
             .flag = &Erkl::Field1Ok};
 }
 
+std::function<void(const QString &, double)> StoreTyped(QString *text, double *value)
+{
+    return [text, value](const QString &typed, double read) {
+        *text = typed;
+        *value = read;
+    };
+}
+
 } // namespace Dialogs

@@ -11,4 +11,7 @@ namespace Dialogs {
 // is a fraction or has 6 characters or more.
 Field BoxShareField(Platform::FilteredLineEdit *edit, double *value);
 
+// What a check of a field kept as typed stores: its text and the value read.
+std::function<void(const QString &, double)> StoreTyped(QString *text, double *value);
+
 } // namespace Dialogs

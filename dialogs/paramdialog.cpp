@@ -27,11 +27,13 @@ bool ReadField(const Field &field, const QString &text, QString &message)
     return ok;
 }
 
-ParameterDialog::ParameterDialog(QWidget *parent, bool &showErrors, DialogRules rules)
+ParameterDialog::ParameterDialog(QWidget *parent, const QString &title, bool &showErrors, DialogRules rules)
     : QDialog(parent)
     , showErrors_(showErrors)
     , rules_(rules)
+    , grid_(new QGridLayout(this))
 {
+    setWindowTitle(title);
     if (rules_.resizable)
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                        | Qt::WindowCloseButtonHint);
@@ -43,48 +45,54 @@ ParameterDialog::ParameterDialog(QWidget *parent, bool &showErrors, DialogRules 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setAutoDefault(true);
     BitBtn1->setDefault(true);
+
+    if (!rules_.resizable)
+        grid_->setSizeConstraint(QLayout::SetFixedSize);
+    grid_->setContentsMargins(16, 16, 16, 16);
+    grid_->setVerticalSpacing(8);
 }
 
-Platform::FilteredLineEdit *ParameterDialog::newField(const char *name)
+QLabel *ParameterDialog::addLine(const QString &text)
 {
+    auto *line = new QLabel(text, this);
+    grid_->addWidget(line, nextRow_++, 0, 1, 2);
+    afterLines_ = true;
+    return line;
+}
+
+Platform::FilteredLineEdit *ParameterDialog::addRow(QLabel *&label, const QString &question, const char *name,
+                                                    int widthChars, int maxLength)
+{
+    if (afterLines_) {
+        grid_->setRowMinimumHeight(nextRow_++, 12);
+        afterLines_ = false;
+    }
+    label = new QLabel(question, this);
     auto *edit = new Platform::FilteredLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
+    const int width = QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * widthChars;
+    if (rules_.resizable)
+        edit->setMinimumWidth(width);
+    else
+        edit->setFixedWidth(width);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    grid_->addWidget(label, nextRow_, 0);
+    grid_->addWidget(edit, nextRow_++, 1);
     return edit;
 }
 
-int ParameterDialog::charsWide(int count) const
+void ParameterDialog::finishLayout(const std::vector<QWidget *> &tabOrder)
 {
-    return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * count;
-}
-
-void ParameterDialog::layOut(const std::vector<QLabel *> &lines,
-                             const std::vector<std::pair<QLabel *, QWidget *>> &rows,
-                             const std::vector<QWidget *> &tabOrder)
-{
-    auto *grid = new QGridLayout(this);
-    if (!rules_.resizable)
-        grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setContentsMargins(16, 16, 16, 16);
-    grid->setVerticalSpacing(8);
-    int row = 0;
-    for (QLabel *line : lines)
-        grid->addWidget(line, row++, 0, 1, 2);
-    if (!lines.empty())
-        grid->setRowMinimumHeight(row++, 12);
-    for (const auto &[label, control] : rows) {
-        grid->addWidget(label, row, 0);
-        grid->addWidget(control, row++, 1);
-    }
     if (rules_.resizable) {
-        grid->setRowStretch(row++, 1);
-        grid->addWidget(BitBtn1, row, 1, Qt::AlignRight);
+        grid_->setRowStretch(nextRow_++, 1);
+        grid_->addWidget(BitBtn1, nextRow_++, 1, Qt::AlignRight);
     } else {
-        grid->setRowMinimumHeight(row++, 12);
-        grid->addWidget(BitBtn1, row, 1);
+        grid_->setRowMinimumHeight(nextRow_++, 12);
+        grid_->addWidget(BitBtn1, nextRow_++, 1);
     }
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    // The first control in the tab order has the focus when the dialog first opens.
     if (!tabOrder.empty())
         tabOrder.front()->setFocus();
 }

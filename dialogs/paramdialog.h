@@ -13,9 +13,9 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -107,22 +107,24 @@ public:
     void done(int result) override;
 
 protected:
-    ParameterDialog(QWidget *parent, bool &showErrors, DialogRules rules);
+    ParameterDialog(QWidget *parent, const QString &title, bool &showErrors, DialogRules rules);
 
-    // A numeric field named as its designed control.
-    Platform::FilteredLineEdit *newField(const char *name);
-    // Width in characters of the dialog's font.
-    int charsWide(int count) const;
+    // The layout, top to bottom, as the constructor adds it: lines of text
+    // spanning the dialog, a gap, one row per question (its label and its
+    // field), then the OK button.
+    QLabel *addLine(const QString &text);
+    // A numeric field named as its designed control, widthChars characters
+    // of the dialog's font wide (at least that wide in a resizable dialog)
+    // and holding at most maxLength characters (0: no limit of its own).
+    Platform::FilteredLineEdit *addRow(QLabel *&label, const QString &question, const char *name, int widthChars,
+                                       int maxLength = 0);
+    // Puts OK at the bottom and sets the tab order, whose first control has
+    // the focus when the dialog first opens.
+    void finishLayout(const std::vector<QWidget *> &tabOrder);
 
     // Takes the dialog's field table (fields in their numbered order) and
     // wires every field and the OK button.
     void setFields(std::vector<Field> fields);
-
-    // Lays the dialog out: lines of text, then one row per label and control,
-    // then the OK button; and the tab order, whose first control has the
-    // focus when the dialog first opens.
-    void layOut(const std::vector<QLabel *> &lines, const std::vector<std::pair<QLabel *, QWidget *>> &rows,
-                const std::vector<QWidget *> &tabOrder);
 
     // Called at the end of every CheckField call, before ShowErrors is cleared.
     virtual void afterCheck() {}
@@ -140,6 +142,9 @@ private:
 
     bool &showErrors_;
     DialogRules rules_;
+    QGridLayout *grid_;
+    int nextRow_ = 0;
+    bool afterLines_ = false;
     std::vector<Field> fields_;
     FocusMoves focusMoves_;
 };

@@ -24,26 +24,16 @@ QString PercentText(double chance)
 } // namespace
 
 TForm3::TForm3(QWidget *parent)
-    : ParameterDialog(parent, ShowErrors, {.checksKeepFlags = true})
+    : ParameterDialog(parent, QStringLiteral("   Inddata til Testgraf"), ShowErrors, {.checksKeepFlags = true})
 {
-    setWindowTitle(QStringLiteral("   Inddata til Testgraf"));
-
-    Label1 = new QLabel(QStringLiteral("En æske indeholder et ukendt antal kugler."), this);
-    Label2 = new QLabel(QStringLiteral("Andelen af røde kugler i æsken er ukendt."), this);
-    Label3 = new QLabel(QStringLiteral("Der opstilles en hypotese for andelen af røde kugler."), this);
-    Label4 = new QLabel(QStringLiteral("Hypotese: Andel af røde kugler (0.001..0.999):"), this);
-    Label5 = new QLabel(QStringLiteral("Antal kugler der udtages (4..5000):"), this);
-    Label6 = new QLabel(QStringLiteral("Chance for at sand hypotese godtages (0.500..0.999):"), this);
-    Edit1 = newField("Edit1");
-    Edit2 = newField("Edit2");
-    Edit3 = newField("Edit3");
-    for (Platform::FilteredLineEdit *edit : {Edit1, Edit2, Edit3}) {
-        edit->setMaxLength(5);
-        edit->setFixedWidth(charsWide(8));
-    }
+    Label1 = addLine(QStringLiteral("En æske indeholder et ukendt antal kugler."));
+    Label2 = addLine(QStringLiteral("Andelen af røde kugler i æsken er ukendt."));
+    Label3 = addLine(QStringLiteral("Der opstilles en hypotese for andelen af røde kugler."));
+    Edit1 = addRow(Label4, QStringLiteral("Hypotese: Andel af røde kugler (0.001..0.999):"), "Edit1", 8, 5);
+    Edit2 = addRow(Label5, QStringLiteral("Antal kugler der udtages (4..5000):"), "Edit2", 8, 5);
+    Edit3 = addRow(Label6, QStringLiteral("Chance for at sand hypotese godtages (0.500..0.999):"), "Edit3", 8, 5);
     BitBtn1->setEnabled(false);
-    layOut({Label1, Label2, Label3}, {{Label4, Edit1}, {Label5, Edit2}, {Label6, Edit3}},
-           {Edit1, BitBtn1, Edit2, Edit3});
+    finishLayout({Edit1, BitBtn1, Edit2, Edit3});
 
     setFields({
         {.edit = Edit1, .keys = ShareKeys, .read = Erkl::ParseShareText,

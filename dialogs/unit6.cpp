@@ -26,29 +26,18 @@ void CommitModel(double size)
 } // namespace
 
 TForm6::TForm6(QWidget *parent)
-    : ParameterDialog(parent, ShowErrors, {})
+    : ParameterDialog(parent, QStringLiteral("  BIN-Model.  Stikprøvestørrelse kendt"), ShowErrors, {})
 {
-    setWindowTitle(QStringLiteral("  BIN-Model.  Stikprøvestørrelse kendt"));
-
-    Label1 = new QLabel(QStringLiteral("Andelen af røde kugler i æsken (evt. i %):"), this);
-    Label2 = new QLabel(QStringLiteral("Stikprøvens størrelse (2..50000):"), this);
-    Edit1 = newField("Edit1");
-    Edit2 = newField("Edit2");
-    for (Platform::FilteredLineEdit *edit : {Edit1, Edit2})
-        edit->setFixedWidth(charsWide(12));
-    layOut({}, {{Label1, Edit1}, {Label2, Edit2}}, {Edit1, Edit2, BitBtn1});
+    Edit1 = addRow(Label1, QStringLiteral("Andelen af røde kugler i æsken (evt. i %):"), "Edit1", 12);
+    Edit2 = addRow(Label2, QStringLiteral("Stikprøvens størrelse (2..50000):"), "Edit2", 12);
+    finishLayout({Edit1, Edit2, BitBtn1});
 
     setFields({
         Dialogs::BoxShareField(Edit1, &ShareValue),
         {.edit = Edit2, .keys = SizeKeys, .read = Dialogs::ReadCountValue,
          .range = {2, 50000, QStringLiteral("Antal kugler i stikprøven: mindst 2"),
                    QStringLiteral("Antal kugler i stikprøven: højst 50000")},
-         .value = &SizeValue,
-         .store =
-             [](const QString &text, double size) {
-                 Erkl::SampleSizeText = text;
-                 Erkl::MiddleChance = size;
-             },
+         .value = &SizeValue, .store = Dialogs::StoreTyped(&Erkl::SampleSizeText, &Erkl::MiddleChance),
          .onPass = CommitModel, .flag = &Erkl::Field2Ok, .enter = Dialogs::OnEnter::Stays},
     });
 }

@@ -89,17 +89,12 @@ bool CheckCount(const QString &text, QString &message)
 } // namespace
 
 TForm7::TForm7(QWidget *parent)
-    : ParameterDialog(parent, ShowErrors, {.emptyFieldIsChecked = true, .activates = false, .resizable = true})
+    : ParameterDialog(parent, QStringLiteral("   Inddata til Konfidens"), ShowErrors,
+                      {.emptyFieldIsChecked = true, .activates = false, .resizable = true})
 {
-    setWindowTitle(QStringLiteral("   Inddata til Konfidens"));
-
-    Label1 = new QLabel(QStringLiteral("Antal kugler der udtages (5..20000):"), this);
-    Label2 = new QLabel(QStringLiteral("Antal (eller %) røde kugler:"), this);
-    Edit1 = newField("Edit1");
-    Edit2 = newField("Edit2");
-    for (Platform::FilteredLineEdit *edit : {Edit1, Edit2})
-        edit->setMinimumWidth(charsWide(12));
-    layOut({}, {{Label1, Edit1}, {Label2, Edit2}}, {Edit1, Edit2, BitBtn1});
+    Edit1 = addRow(Label1, QStringLiteral("Antal kugler der udtages (5..20000):"), "Edit1", 12);
+    Edit2 = addRow(Label2, QStringLiteral("Antal (eller %) røde kugler:"), "Edit2", 12);
+    finishLayout({Edit1, Edit2, BitBtn1});
 
     // Leaving the count checks the sample size first; when that passes the
     // count is checked with its own message, so a bad count is never refused

@@ -100,21 +100,21 @@ void ParameterDialog::finishLayout(const std::vector<QWidget *> &tabOrder)
 void ParameterDialog::setFields(std::vector<Field> fields)
 {
     fields_ = std::move(fields);
-    for (int index = 1; index <= static_cast<int>(fields_.size()); ++index) {
+    for (int index = 1; index <= count(); ++index) {
         const Field &f = field(index);
         f.edit->keyPressHandler = [this, index](QChar &key) { fieldKeyPress(index, key); };
         f.edit->exitHandler = [this, index] { fieldExit(index); };
-        if (f.checkOnChange) {
-            connect(f.edit, &QLineEdit::textChanged, this,
-                    [this] { BitBtn1->setEnabled(checkInOrder(static_cast<int>(fields_.size()))); });
-        }
+        if (f.whenChanged)
+            connect(f.edit, &QLineEdit::textChanged, this, f.whenChanged);
+        else if (f.checkOnChange)
+            connect(f.edit, &QLineEdit::textChanged, this, [this] { BitBtn1->setEnabled(checkInOrder(count())); });
     }
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 const Field &ParameterDialog::field(int index) const
 {
-    if (index < 1 || index > static_cast<int>(fields_.size()))
+    if (index < 1 || index > count())
         qFatal("%s: no field %d", qPrintable(windowTitle()), index);
     return fields_[static_cast<std::size_t>(index - 1)];
 }
@@ -131,11 +131,13 @@ bool ParameterDialog::allFlags() const
 bool ParameterDialog::CheckField(int index)
 {
     const int first = index == 0 ? 1 : index;
-    const int last = index == 0 ? static_cast<int>(fields_.size()) : index;
+    const int last = index == 0 ? count() : index;
     bool allOk = true;
     bool reported = false;
     for (int i = first; i <= last; ++i) {
         const Field &f = field(i);
+        if (index == 0 && !f.partOfWhole)
+            continue;
         const QString text = f.edit->text();
         // Unless the dialog checks empty fields, an empty one fails quietly
         // and lets the user leave it.
@@ -153,21 +155,33 @@ bool ParameterDialog::CheckField(int index)
             reported = true;
             ShowError(this, message);
         }
-        focusMoves_.moveTo(f.edit);
+        if (f.failureTakesFocus)
+            focusMoves_.moveTo(f.edit);
     }
     afterCheck();
     showErrors_ = false;
     return allOk;
 }
 
-// The fields from the first to last, stopping at the first that fails.
-bool ParameterDialog::checkInOrder(int last)
+int ParameterDialog::count() const
+{
+    return static_cast<int>(fields_.size());
+}
+
+// The fields of the whole input from the first to last, stopping at the
+// first that fails; returns that field's number, or 0 when all pass.
+int ParameterDialog::firstFailure(int last)
 {
     for (int i = 1; i <= last; ++i) {
-        if (!CheckField(i))
-            return false;
+        if (field(i).partOfWhole && !CheckField(i))
+            return i;
     }
-    return true;
+    return 0;
+}
+
+bool ParameterDialog::checkInOrder(int last)
+{
+    return firstFailure(last) == 0;
 }
 
 void ParameterDialog::showEvent(QShowEvent *event)
@@ -184,7 +198,7 @@ void ParameterDialog::FormActivate()
     Erkl::InputCancelled = true;
     showErrors_ = false;
     if (!rules_.checksKeepFlags) {
-        BitBtn1->setEnabled(checkInOrder(static_cast<int>(fields_.size())));
+        BitBtn1->setEnabled(checkInOrder(count()));
         return;
     }
     // Fields that still hold valid text from the last use are read (and
@@ -221,7 +235,9 @@ void ParameterDialog::BitBtn1Click()
         accept();
         return;
     }
-    for (int i = 1; i <= static_cast<int>(fields_.size()); ++i) {
+    for (int i = 1; i <= count(); ++i) {
+        if (!field(i).partOfWhole)
+            continue;
         const bool ok = CheckField(i);
         if (field(i).flag)
             *field(i).flag = ok;
@@ -244,15 +260,16 @@ void ParameterDialog::fieldKeyPress(int index, QChar &key)
     if (FieldIsEmpty(field(index).edit->text()))
         return;
     showErrors_ = true;
-    if (CheckField(index))
-        enterPassed(index);
-    else
+    if (!CheckField(index))
         focusMoves_.moveTo(field(index).edit);
+    else if (field(index).whenEnterPasses)
+        field(index).whenEnterPasses();
+    else
+        enterPassed(index);
 }
 
 void ParameterDialog::enterPassed(int index)
 {
-    const int count = static_cast<int>(fields_.size());
     switch (field(index).enter) {
     case OnEnter::NextField:
         focusMoves_.moveTo(field(index + 1).edit);
@@ -263,11 +280,7 @@ void ParameterDialog::enterPassed(int index)
         BitBtn1->setEnabled(CheckField(0));
         break;
     case OnEnter::OffersOk: {
-        int failed = 0;
-        for (int i = 1; i <= count && failed == 0; ++i) {
-            if (!CheckField(i))
-                failed = i;
-        }
+        const int failed = firstFailure(count());
         BitBtn1->setEnabled(failed == 0);
         focusMoves_.moveTo(failed == 0 ? static_cast<QWidget *>(BitBtn1) : field(failed).edit);
         break;
@@ -279,6 +292,10 @@ void ParameterDialog::fieldExit(int index)
 {
     if (focusMoves_.underway())
         return;
+    if (field(index).whenLeft) {
+        field(index).whenLeft();
+        return;
+    }
     switch (field(index).exit) {
     case OnExit::Check:
         showErrors_ = true;
@@ -289,6 +306,8 @@ void ParameterDialog::fieldExit(int index)
     case OnExit::CheckUpToHere: {
         bool ok = true;
         for (int i = 1; ok && i <= index; ++i) {
+            if (!field(i).partOfWhole)
+                continue;
             showErrors_ = true;
             ok = CheckField(i);
         }

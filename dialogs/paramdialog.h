@@ -64,6 +64,17 @@ struct Field {
     bool checkOnChange = true;
     OnExit exit = OnExit::Check;
     OnEnter enter = OnEnter::NextField;
+
+    // The whole input: CheckField(0), the check on a change, showing the
+    // dialog and OK take the field in. A field outside it (an optional
+    // addition to the input) is checked on its own events only.
+    bool partOfWhole = true;
+    // A failed check returns the focus to the field (Enter always does).
+    bool failureTakesFocus = true;
+    // Handlers of the dialog's own, used instead of the rules above when set.
+    std::function<void()> whenChanged{};
+    std::function<void()> whenLeft{};
+    std::function<void()> whenEnterPasses{};
 };
 
 // How a dialog's checks treat its flags and its empty fields, and whether it
@@ -135,6 +146,8 @@ protected:
 
 private:
     const Field &field(int index) const;
+    int count() const;
+    int firstFailure(int last);
     bool checkInOrder(int last);
     void fieldKeyPress(int index, QChar &key);
     void enterPassed(int index);

@@ -69,7 +69,14 @@ protected:
             [this](const QString &text, const QString &caption) { messages.push_back({text, caption}); });
     }
 
-    void TearDown() override { Platform::SetMessageSink(nullptr); }
+    void TearDown() override
+    {
+        Platform::SetMessageSink(nullptr);
+        // Every window a test opened is closed again by its end.
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            EXPECT_FALSE(window->isVisible()) << "left open: " << window->windowTitle().toStdString();
+        }
+    }
 
     // Shows the dialog modally and runs the user's part once it has the
     // focus; a dialog still open afterwards is closed by its close box.

@@ -11,12 +11,12 @@
 
 namespace {
 
-class ParamDialogMessageBox : public ::testing::Test {
+class ParamDialogMessageBox : public DialogTest {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        Platform::SetMessageSink(nullptr);
+        DialogTest::SetUp();
+        Platform::SetMessageSink(nullptr); // the real box
         Unit3::ShowErrors = false;
         Unit6::ShowErrors = false;
     }
@@ -36,7 +36,7 @@ TEST_F(ParamDialogMessageBox, LeavingABadFieldShowsOneBoxAndKeepsTheFocusThere)
 {
     ModalDialog::BoxAnswerer answerer;
     TForm3 dialog;
-    ModalDialog::Exec(dialog, [&] {
+    Run(dialog, [&] {
         QTest::keyClicks(dialog.Edit1, "3/");
         dialog.Edit3->setText(QStringLiteral("1")); // bad too, not yet checked
         QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
@@ -52,7 +52,7 @@ TEST_F(ParamDialogMessageBox, TheFieldTheFocusPassedThroughIsNotChecked)
 {
     ModalDialog::BoxAnswerer answerer;
     TForm6 dialog;
-    ModalDialog::Exec(dialog, [&] {
+    Run(dialog, [&] {
         dialog.Edit1->setText(QStringLiteral("200"));
         dialog.Edit2->setText(QStringLiteral("1"));
         ASSERT_EQ(QApplication::focusWidget(), dialog.Edit1);

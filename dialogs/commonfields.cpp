@@ -5,6 +5,16 @@
 
 namespace Dialogs {
 
+Field HypothesisShareField(Platform::FilteredLineEdit *edit, double *value)
+{
+    return {.edit = edit, .keys = {.minus = true, .percent = false, .commaToPoint = true},
+            .read = Erkl::ParseShareText,
+            .range = {0.001, 0.999, QStringLiteral("Andel mindst 0.001"), QStringLiteral("Andel højst 0.999")},
+            .value = value,
+            .store = [](const QString &, double share) { Erkl::ProportionText = Erkl::formatFixed(share, 5, 3); },
+            .flag = &Erkl::Field1Ok};
+}
+
 Field BoxShareField(Platform::FilteredLineEdit *edit, double *value)
 {
     return {.edit = edit, .keys = {.minus = true, .percent = true, .commaToPoint = true},

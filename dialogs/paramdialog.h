@@ -46,6 +46,8 @@ enum class OnExit {
     Nothing,
 };
 
+// One row of a dialog's field table. Written with designated initializers;
+// what a row leaves out takes the default.
 struct Field {
     Platform::FilteredLineEdit *edit = nullptr;
     FieldKeys keys{};
@@ -106,13 +108,18 @@ public:
     // accepted and before the dialog closes (the binomial window's dispatch).
     std::function<void()> runToolDispatch;
 
-    // Checks field index (1..n), or every field for 0, silently unless
-    // ShowErrors is set; a failed non-empty field takes the focus, and at
-    // most one message box is shown. Clears ShowErrors.
+    // Checks field index (1..n), or every field of the whole input for 0,
+    // silently unless ShowErrors is set; a failed non-empty field takes the
+    // focus, and at most one message box is shown. Clears ShowErrors.
     bool CheckField(int index);
 
+    // Showing the dialog: InputCancelled is set, ShowErrors cleared, and the
+    // fields are checked silently; OK follows the outcome. Closing it:
+    // InputCancelled stays clear only if it was clear and every flag is set.
+    // Both do nothing in a dialog without activation.
     virtual void FormActivate();
     virtual void FormClose();
+    // OK, then the dialog closes with the result OK.
     virtual void BitBtn1Click();
 
     void done(int result) override;

@@ -1,5 +1,6 @@
 #include "unit3.h"
 
+#include "commonfields.h"
 #include "erkl.h"
 #include "textnum.h"
 
@@ -10,9 +11,9 @@ using namespace Unit3;
 
 namespace {
 
-// Hypothesis share and chance: comma becomes point; the number of balls
-// keeps a typed comma, which then cannot be read.
-constexpr Dialogs::FieldKeys ShareKeys{true, false, true};
+// The chance turns a typed comma into a point; the number of balls keeps
+// it, and then cannot be read.
+constexpr Dialogs::FieldKeys ChanceKeys{true, false, true};
 constexpr Dialogs::FieldKeys NumberKeys{true, false, false};
 
 // The chance as a percentage with 3 decimals (0.95 gives 95.000).
@@ -36,17 +37,13 @@ TForm3::TForm3(QWidget *parent)
     finishLayout({Edit1, BitBtn1, Edit2, Edit3});
 
     setFields({
-        {.edit = Edit1, .keys = ShareKeys, .read = Erkl::ParseShareText,
-         .range = {0.001, 0.999, QStringLiteral("Andel mindst 0.001"), QStringLiteral("Andel højst 0.999")},
-         .value = &HypothesisValue,
-         .store = [](const QString &, double share) { Erkl::ProportionText = Erkl::formatFixed(share, 5, 3); },
-         .flag = &Erkl::Field1Ok},
+        Dialogs::HypothesisShareField(Edit1, &HypothesisValue),
         {.edit = Edit2, .keys = NumberKeys, .read = Dialogs::ReadCountValue,
          .range = {4, 5000, QStringLiteral("Antal kugler der udtages: mindst 4"),
                    QStringLiteral("Antal kugler der udtages: højst 5000")},
          .value = &DrawnValue, .flag = &Erkl::Field2Ok},
         // The last field stays on Enter; the whole input is checked (and committed) again.
-        {.edit = Edit3, .keys = ShareKeys, .read = Erkl::ParseShareText,
+        {.edit = Edit3, .keys = ChanceKeys, .read = Erkl::ParseShareText,
          .range = {0.500, 0.999, QStringLiteral("Chance mindst 0.500"), QStringLiteral("Chance højst 0.999")},
          .value = &ChanceValue,
          .store = [](const QString &, double chance) { Erkl::AcceptChanceText = PercentText(chance); },

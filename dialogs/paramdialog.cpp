@@ -15,6 +15,8 @@ bool ReadField(const Field &field, const QString &text, QString &message)
 {
     if (field.check)
         return field.check(text, message);
+    if (!field.read)
+        qFatal("a field without a reading rule or a check of its own");
     bool ok = false;
     const double value = field.read(text, ok);
     if (field.value)

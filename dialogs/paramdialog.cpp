@@ -104,12 +104,10 @@ void ParameterDialog::setFields(std::vector<Field> fields)
     fields_ = std::move(fields);
     for (int index = 1; index <= count(); ++index) {
         const Field &f = field(index);
-        f.edit->keyPressHandler = [this, index](QChar &key) { fieldKeyPress(index, key); };
-        f.edit->exitHandler = [this, index] { fieldExit(index); };
-        if (f.whenChanged)
-            connect(f.edit, &QLineEdit::textChanged, this, f.whenChanged);
-        else if (f.checkOnChange)
-            connect(f.edit, &QLineEdit::textChanged, this, [this] { BitBtn1->setEnabled(checkInOrder(count())); });
+        f.edit->keyPressHandler = [this, index](QChar &key) { EditKeyPress(index, key); };
+        f.edit->exitHandler = [this, index] { EditExit(index); };
+        if (f.whenChanged || f.checkOnChange)
+            connect(f.edit, &QLineEdit::textChanged, this, [this, index] { EditChange(index); });
     }
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
@@ -248,7 +246,15 @@ void ParameterDialog::BitBtn1Click()
     accept();
 }
 
-void ParameterDialog::fieldKeyPress(int index, QChar &key)
+void ParameterDialog::EditChange(int index)
+{
+    if (field(index).whenChanged)
+        field(index).whenChanged();
+    else if (field(index).checkOnChange)
+        BitBtn1->setEnabled(checkInOrder(count()));
+}
+
+void ParameterDialog::EditKeyPress(int index, QChar &key)
 {
     if (key != Platform::FilteredLineEdit::Enter) {
         FilterKey(key, field(index).keys);
@@ -290,7 +296,7 @@ void ParameterDialog::enterPassed(int index)
     }
 }
 
-void ParameterDialog::fieldExit(int index)
+void ParameterDialog::EditExit(int index)
 {
     if (focusMoves_.underway())
         return;

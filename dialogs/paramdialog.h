@@ -121,6 +121,11 @@ public:
     virtual void FormClose();
     // OK, then the dialog closes with the result OK.
     virtual void BitBtn1Click();
+    // The handlers of field index (1..n) that its table row sets up:
+    // EditKeyPress(1, key) is Edit1KeyPress, and so on.
+    void EditKeyPress(int index, QChar &key);
+    void EditChange(int index);
+    void EditExit(int index);
 
     void done(int result) override;
 
@@ -156,9 +161,7 @@ private:
     int count() const;
     int firstFailure(int last);
     bool checkInOrder(int last);
-    void fieldKeyPress(int index, QChar &key);
     void enterPassed(int index);
-    void fieldExit(int index);
 
     bool &showErrors_;
     DialogRules rules_;

@@ -4,7 +4,6 @@
 #include "messagebox.h"
 #include "textnum.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include <cmath>
@@ -65,17 +64,14 @@ bool WithinRange(double value, double low, double high, const QString &belowText
     return true;
 }
 
+bool WithinRange(double value, const Range &range, QString &message)
+{
+    return WithinRange(value, range.low, range.high, range.belowText, range.aboveText, message);
+}
+
 void ShowError(QWidget *parent, const QString &text)
 {
     Platform::ShowMessage(parent, text, MessageCaption);
-}
-
-QFont DialogFont()
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    return font;
 }
 
 void FocusMoves::moveTo(QWidget *target)

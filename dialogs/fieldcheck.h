@@ -7,7 +7,6 @@
 #include <QChar>
 #include <QString>
 
-class QFont;
 class QWidget;
 
 namespace Dialogs {
@@ -51,11 +50,19 @@ bool AboveRange(double value, double high);
 bool WithinRange(double value, double low, double high, const QString &belowText, const QString &aboveText,
                  QString &message);
 
+// A field's accepted range (both bounds belong to it) and the message for
+// each side of it.
+struct Range {
+    double low = 0.0;
+    double high = 0.0;
+    QString belowText{};
+    QString aboveText{};
+};
+
+bool WithinRange(double value, const Range &range, QString &message);
+
 // The parameter dialogs' message box: the text, caption "Ups ", one OK button.
 void ShowError(QWidget *parent, const QString &text);
-
-// "Courier New", bold, 16 pixels.
-QFont DialogFont();
 
 // Counts the focus moves a dialog makes itself (a failed check returning the
 // focus to its field, Enter moving on). While one is under way, the field

@@ -2,13 +2,7 @@
 // percentage) of red balls among them.
 #pragma once
 
-#include "fieldcheck.h"
-#include "filterededit.h"
-
-#include <QDialog>
-
-class QLabel;
-class QPushButton;
+#include "paramdialog.h"
 
 // Module state of the Konfidens dialog.
 namespace Unit7 {
@@ -18,7 +12,11 @@ inline double SizeValue = 0.0;   // last number read from Edit1
 inline double CountValue = 0.0;  // last number read from Edit2 (a count, or a percentage)
 } // namespace Unit7
 
-class TForm7 : public QDialog {
+// CheckField(1) or (2) checks one field; an empty field fails like bad text.
+// The flags are left to BitBtn1Click. Nothing runs when the dialog is shown
+// or closed: OK keeps the state it had, and the close box leaves
+// InputCancelled as it was.
+class TForm7 : public Dialogs::ParameterDialog {
     Q_OBJECT
 public:
     explicit TForm7(QWidget *parent = nullptr);
@@ -27,23 +25,4 @@ public:
     QLabel *Label2;
     Platform::FilteredLineEdit *Edit1;
     Platform::FilteredLineEdit *Edit2;
-    QPushButton *BitBtn1;
-
-    // Checks field index (1 or 2). The flags are left to BitBtn1Click.
-    bool CheckField(int index);
-
-    void BitBtn1Click();
-    void Edit1KeyPress(QChar &key);
-    void Edit2KeyPress(QChar &key);
-    void Edit2Change();
-    void Edit1Exit();
-    void Edit2Exit();
-
-private:
-    Platform::FilteredLineEdit *field(int index) const;
-    void fieldKeyPress(int index, QChar &key);
-    bool readSampleSize(const QString &text, bool &readable);
-    bool readCount(const QString &text);
-
-    Dialogs::FocusMoves focusMoves_;
 };

@@ -22,7 +22,7 @@ protected:
         Unit6::ShareValue = 0.0;
         Unit6::SizeValue = 0.0;
         // The menu command's preparation.
-        Erkl::ToolMode = 3;
+        Erkl::ToolMode = Erkl::Tool::ModelKnown;
         Erkl::Field3Ok = true;
         Erkl::InputCancelled = true;
     }
@@ -50,38 +50,18 @@ struct ShareCase {
     const char *shareText;
 };
 
-TEST_F(ParamDialogBinModelKnown, ShareInEveryFormAndItsText)
+void PrintTo(const ShareCase &c, std::ostream *os)
 {
-    const ShareCase cases[] = {
-        {"25%", "25%", nullptr, 0.25, "0.2500"},
-        {"50%", "50%", nullptr, 0.5, "0.5000"},
-        {"50", "50", nullptr, 0.5, "0.5000"},
-        {"0.5", "0.5", nullptr, 0.5, "0.5000"},
-        {"0,5", "0.5", nullptr, 0.5, "0.5000"},
-        {"1/2", "1/2", nullptr, 0.5, "1/2"},
-        {"1/3", "1/3", nullptr, 1.0 / 3, "1/3"},
-        {"12/25", "12/25", nullptr, 0.48, "12/25"},
-        {"1", "1", nullptr, 0.01, "0.0100"},
-        {"0.123456", "0.123456", nullptr, 0.123456, "0.123456"},
-        {"0.0001", "0.0001", nullptr, 0.0001, "0.0001"},
-        {"0.9999", "0.9999", nullptr, 0.9999, "0.9999"},
-        {"99.99", "99.99", nullptr, 0.9999, "0.9999"},
-        {"99.99%", "99.99%", nullptr, 0.9999, "99.99%"},
-        {"100", "100", "Andel højst 0.9999 eller 99.99%", 0, "1.0000"},
-        {"100%", "100%", "Andel højst 0.9999 eller 99.99%", 0, "1.0000"},
-        {"99.995", "99.995", "Andel højst 0.9999 eller 99.99%", 0, "99.995"},
-        {"0.00009", "0.00009", "Andel mindst 0.0001", 0, "0.00009"},
-        {"0", "0", "Andel mindst 0.0001", 0, "0.0000"},
-        {"3/", "3/", "Fejl i indtastning", 0, "3/"},
-        {"/4", "/4", "Fejl i indtastning", 0, "/4"},
-        {"1/0", "1/0", "Fejl i indtastning", 0, "1/0"},
-        {"5%%", "5%%", "Fejl i indtastning", 0, nullptr},
-    };
-    for (const ShareCase &c : cases) {
-        SCOPED_TRACE(c.typed);
-        SetUp();
-        TForm6 dialog;
-        Open(dialog);
+    *os << '"' << c.typed << '"';
+}
+
+class ParamDialogBinModelKnownShare : public ParamDialogBinModelKnown, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ParamDialogBinModelKnownShare, ShareInEveryFormAndItsText)
+{
+    const ShareCase &c = GetParam();
+    TForm6 dialog;
+    Run(dialog, [&] {
         TypeInto(dialog.Edit2, QStringLiteral("100"));
         TypeInto(dialog.Edit1, QString::fromUtf8(c.typed));
         EXPECT_EQ(dialog.Edit1->text(), QString::fromUtf8(c.shown));
@@ -93,7 +73,7 @@ TEST_F(ParamDialogBinModelKnown, ShareInEveryFormAndItsText)
             EXPECT_TRUE(Nearly(Erkl::BoxProportion, c.share, 1e-15));
             EXPECT_TRUE(Nearly(Erkl::Proportion, c.share, 1e-15));
             EXPECT_TRUE(messages.empty());
-            continue;
+            return;
         }
         EXPECT_FALSE(dialog.BitBtn1->isEnabled());
         EXPECT_TRUE(messages.empty());
@@ -101,8 +81,31 @@ TEST_F(ParamDialogBinModelKnown, ShareInEveryFormAndItsText)
         EXPECT_TRUE(OneMessage(QString::fromUtf8(c.message)));
         EXPECT_EQ(Focused(), dialog.Edit1);
         EXPECT_EQ(dialog.Edit1->text(), QString::fromUtf8(c.shown));
-    }
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ParamDialogBinModelKnownShare,
+    ::testing::Values(ShareCase{"25%", "25%", nullptr, 0.25, "0.2500"}, ShareCase{"50%", "50%", nullptr, 0.5, "0.5000"},
+                      ShareCase{"50", "50", nullptr, 0.5, "0.5000"}, ShareCase{"0.5", "0.5", nullptr, 0.5, "0.5000"},
+                      ShareCase{"0,5", "0.5", nullptr, 0.5, "0.5000"}, ShareCase{"1/2", "1/2", nullptr, 0.5, "1/2"},
+                      ShareCase{"1/3", "1/3", nullptr, 1.0 / 3, "1/3"},
+                      ShareCase{"12/25", "12/25", nullptr, 0.48, "12/25"},
+                      ShareCase{"1", "1", nullptr, 0.01, "0.0100"},
+                      ShareCase{"0.123456", "0.123456", nullptr, 0.123456, "0.123456"},
+                      ShareCase{"0.0001", "0.0001", nullptr, 0.0001, "0.0001"},
+                      ShareCase{"0.9999", "0.9999", nullptr, 0.9999, "0.9999"},
+                      ShareCase{"99.99", "99.99", nullptr, 0.9999, "0.9999"},
+                      ShareCase{"99.99%", "99.99%", nullptr, 0.9999, "99.99%"},
+                      ShareCase{"100", "100", "Andel højst 0.9999 eller 99.99%", 0, "1.0000"},
+                      ShareCase{"100%", "100%", "Andel højst 0.9999 eller 99.99%", 0, "1.0000"},
+                      ShareCase{"99.995", "99.995", "Andel højst 0.9999 eller 99.99%", 0, "99.995"},
+                      ShareCase{"0.00009", "0.00009", "Andel mindst 0.0001", 0, "0.00009"},
+                      ShareCase{"0", "0", "Andel mindst 0.0001", 0, "0.0000"},
+                      ShareCase{"3/", "3/", "Fejl i indtastning", 0, "3/"},
+                      ShareCase{"/4", "/4", "Fejl i indtastning", 0, "/4"},
+                      ShareCase{"1/0", "1/0", "Fejl i indtastning", 0, "1/0"},
+                      ShareCase{"5%%", "5%%", "Fejl i indtastning", 0, nullptr}));
 
 struct SizeCase {
     const char *typed;
@@ -110,27 +113,18 @@ struct SizeCase {
     double sampleSize;
 };
 
-TEST_F(ParamDialogBinModelKnown, SampleSize)
+void PrintTo(const SizeCase &c, std::ostream *os)
 {
-    const SizeCase cases[] = {
-        {"2", nullptr, 2},
-        {"50000", nullptr, 50000},
-        {"2.5", nullptr, 2},
-        {"3.5", nullptr, 4},
-        {"1", "Antal kugler i stikprøven: mindst 2", 0},
-        {"1.9", "Antal kugler i stikprøven: mindst 2", 0},
-        {"-5", "Antal kugler i stikprøven: mindst 2", 0},
-        {"50001", "Antal kugler i stikprøven: højst 50000", 0},
-        {"50000.1", "Antal kugler i stikprøven: højst 50000", 0},
-        {"4,5", "Fejl i indtastning", 0},
-        {"99999999999", "Fejl i indtastning", 0},
-        {"1/2", "Fejl i indtastning", 0},
-    };
-    for (const SizeCase &c : cases) {
-        SCOPED_TRACE(c.typed);
-        SetUp();
-        TForm6 dialog;
-        Open(dialog);
+    *os << '"' << c.typed << '"';
+}
+
+class ParamDialogBinModelKnownSize : public ParamDialogBinModelKnown, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ParamDialogBinModelKnownSize, SampleSize)
+{
+    const SizeCase &c = GetParam();
+    TForm6 dialog;
+    Run(dialog, [&] {
         TypeInto(dialog.Edit1, QStringLiteral("0.3"));
         TypeInto(dialog.Edit2, QString::fromUtf8(c.typed));
         EXPECT_EQ(dialog.Edit2->text(), QString::fromUtf8(c.typed));
@@ -138,142 +132,163 @@ TEST_F(ParamDialogBinModelKnown, SampleSize)
         if (!c.message) {
             EXPECT_TRUE(dialog.BitBtn1->isEnabled());
             EXPECT_EQ(Erkl::SampleSizeReal, c.sampleSize);
-            continue;
+            return;
         }
         EXPECT_FALSE(dialog.BitBtn1->isEnabled());
         PressEnter();
         EXPECT_TRUE(OneMessage(QString::fromUtf8(c.message)));
         EXPECT_EQ(Focused(), dialog.Edit2);
-    }
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, ParamDialogBinModelKnownSize,
+                         ::testing::Values(SizeCase{"2", nullptr, 2}, SizeCase{"50000", nullptr, 50000},
+                                           SizeCase{"2.5", nullptr, 2}, SizeCase{"3.5", nullptr, 4},
+                                           SizeCase{"1", "Antal kugler i stikprøven: mindst 2", 0},
+                                           SizeCase{"1.9", "Antal kugler i stikprøven: mindst 2", 0},
+                                           SizeCase{"-5", "Antal kugler i stikprøven: mindst 2", 0},
+                                           SizeCase{"50001", "Antal kugler i stikprøven: højst 50000", 0},
+                                           SizeCase{"50000.1", "Antal kugler i stikprøven: højst 50000", 0},
+                                           SizeCase{"4,5", "Fejl i indtastning", 0},
+                                           SizeCase{"99999999999", "Fejl i indtastning", 0},
+                                           SizeCase{"1/2", "Fejl i indtastning", 0}));
 
 TEST_F(ParamDialogBinModelKnown, OkAcceptsTheCheckedInput)
 {
     TForm6 dialog;
-    Open(dialog);
-    EXPECT_FALSE(dialog.BitBtn1->isEnabled()) << "empty fields fail";
-    TypeInto(dialog.Edit1, QStringLiteral("25%"));
-    EXPECT_FALSE(dialog.BitBtn1->isEnabled());
-    TypeInto(dialog.Edit2, QStringLiteral("300"));
-    ASSERT_TRUE(dialog.BitBtn1->isEnabled());
-    EXPECT_TRUE(Erkl::InputCancelled);
-    PressEnter();
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(Erkl::InputCancelled);
-    EXPECT_TRUE(Erkl::Field1Ok && Erkl::Field2Ok);
-    EXPECT_TRUE(Nearly(Erkl::Proportion, 0.25, 1e-15));
-    EXPECT_TRUE(Nearly(Erkl::ModelShare, 0.25, 1e-15));
-    EXPECT_EQ(Erkl::SampleSizeReal, 300.0);
-    EXPECT_EQ(Erkl::SampleSizeText, QStringLiteral("300"));
-    EXPECT_EQ(Erkl::ProportionText, QStringLiteral("0.2500"));
-    EXPECT_TRUE(messages.empty());
+    Run(dialog, [&] {
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled()) << "empty fields fail";
+        TypeInto(dialog.Edit1, QStringLiteral("25%"));
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        TypeInto(dialog.Edit2, QStringLiteral("300"));
+        ASSERT_TRUE(dialog.BitBtn1->isEnabled());
+        EXPECT_TRUE(Erkl::InputCancelled);
+        PressEnter();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(Erkl::InputCancelled);
+        EXPECT_TRUE(Erkl::Field1Ok && Erkl::Field2Ok);
+        EXPECT_TRUE(Nearly(Erkl::Proportion, 0.25, 1e-15));
+        EXPECT_TRUE(Nearly(Erkl::ModelShare, 0.25, 1e-15));
+        EXPECT_EQ(Erkl::SampleSizeReal, 300.0);
+        EXPECT_EQ(Erkl::SampleSizeText, QStringLiteral("300"));
+        EXPECT_EQ(Erkl::ProportionText, QStringLiteral("0.2500"));
+        EXPECT_TRUE(messages.empty());
+    });
 }
 
 TEST_F(ParamDialogBinModelKnown, ReopenedItAcceptsTheOldInputButOnlyOkConfirmsIt)
 {
     TForm6 dialog;
-    Open(dialog);
-    TypeInto(dialog.Edit1, QStringLiteral("0.2"));
-    TypeInto(dialog.Edit2, QStringLiteral("40"));
-    dialog.BitBtn1->click();
+    Run(dialog, [&] {
+        TypeInto(dialog.Edit1, QStringLiteral("0.2"));
+        TypeInto(dialog.Edit2, QStringLiteral("40"));
+        dialog.BitBtn1->click();
+    });
     ASSERT_FALSE(Erkl::InputCancelled);
 
     Erkl::InputCancelled = true; // the next menu command
     Erkl::Proportion = 0.9;
-    Open(dialog);
-    EXPECT_TRUE(dialog.BitBtn1->isEnabled());
-    EXPECT_TRUE(Erkl::InputCancelled);
-    EXPECT_TRUE(Nearly(Erkl::Proportion, 0.2, 1e-15));
-    dialog.close();
-    EXPECT_TRUE(Erkl::InputCancelled) << "the close box cancels";
+    Run(dialog, [&] {
+        EXPECT_TRUE(dialog.BitBtn1->isEnabled());
+        EXPECT_TRUE(Erkl::InputCancelled);
+        EXPECT_TRUE(Nearly(Erkl::Proportion, 0.2, 1e-15));
+        dialog.close();
+        EXPECT_TRUE(Erkl::InputCancelled) << "the close box cancels";
+    });
 }
 
 TEST_F(ParamDialogBinModelKnown, AnEmptyFieldFailsQuietlyAndCanBeLeft)
 {
     TForm6 dialog;
-    Open(dialog);
-    ASSERT_EQ(Focused(), dialog.Edit1);
-    PressTab();
-    EXPECT_EQ(Focused(), dialog.Edit2);
-    PressTab();
-    EXPECT_EQ(Focused(), dialog.Edit1) << "the disabled OK is skipped";
-    EXPECT_FALSE(dialog.BitBtn1->isEnabled());
-    EXPECT_TRUE(messages.empty());
+    Run(dialog, [&] {
+        ASSERT_EQ(Focused(), dialog.Edit1);
+        PressTab();
+        EXPECT_EQ(Focused(), dialog.Edit2);
+        PressTab();
+        EXPECT_EQ(Focused(), dialog.Edit1) << "the disabled OK is skipped";
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_TRUE(messages.empty());
+    });
 }
 
 TEST_F(ParamDialogBinModelKnown, EnterMovesFromAValidShareToTheSampleSize)
 {
     TForm6 dialog;
-    Open(dialog);
-    QTest::keyClicks(dialog.Edit1, "1/4");
-    ASSERT_FALSE(dialog.BitBtn1->isEnabled());
-    PressEnter();
-    EXPECT_EQ(Focused(), dialog.Edit2);
-    QTest::keyClicks(dialog.Edit2, "1");
-    PressEnter();
-    EXPECT_TRUE(OneMessage(QStringLiteral("Antal kugler i stikprøven: mindst 2")));
-    EXPECT_EQ(Focused(), dialog.Edit2);
-    messages.clear();
-    QTest::keyClicks(dialog.Edit2, "2");
-    ASSERT_TRUE(dialog.BitBtn1->isEnabled());
-    PressEnter();
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(Erkl::InputCancelled);
-    EXPECT_EQ(Erkl::SampleSizeReal, 12.0);
-    EXPECT_TRUE(messages.empty());
+    Run(dialog, [&] {
+        QTest::keyClicks(dialog.Edit1, "1/4");
+        ASSERT_FALSE(dialog.BitBtn1->isEnabled());
+        PressEnter();
+        EXPECT_EQ(Focused(), dialog.Edit2);
+        QTest::keyClicks(dialog.Edit2, "1");
+        PressEnter();
+        EXPECT_TRUE(OneMessage(QStringLiteral("Antal kugler i stikprøven: mindst 2")));
+        EXPECT_EQ(Focused(), dialog.Edit2);
+        messages.clear();
+        QTest::keyClicks(dialog.Edit2, "2");
+        ASSERT_TRUE(dialog.BitBtn1->isEnabled());
+        PressEnter();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(Erkl::InputCancelled);
+        EXPECT_EQ(Erkl::SampleSizeReal, 12.0);
+        EXPECT_TRUE(messages.empty());
+    });
 }
 
 TEST_F(ParamDialogBinModelKnown, EnterInAValidSampleSizeStaysWhileTheShareIsMissing)
 {
     TForm6 dialog;
-    Open(dialog);
-    TypeInto(dialog.Edit2, QStringLiteral("12"));
-    ASSERT_FALSE(dialog.BitBtn1->isEnabled());
-    PressEnter();
-    EXPECT_EQ(Focused(), dialog.Edit2);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(messages.empty());
+    Run(dialog, [&] {
+        TypeInto(dialog.Edit2, QStringLiteral("12"));
+        ASSERT_FALSE(dialog.BitBtn1->isEnabled());
+        PressEnter();
+        EXPECT_EQ(Focused(), dialog.Edit2);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(messages.empty());
+    });
 }
 
 TEST_F(ParamDialogBinModelKnown, ReturningTheFocusChecksNoOtherField)
 {
     TForm6 dialog;
-    Open(dialog);
-    // Both fields bad; the failed share holds the focus.
-    dialog.Edit1->setText(QStringLiteral("200"));
-    dialog.Edit2->setText(QStringLiteral("1"));
-    ASSERT_EQ(Focused(), dialog.Edit1);
-    ASSERT_TRUE(messages.empty());
-    PressTab();
-    EXPECT_TRUE(OneMessage(QStringLiteral("Andel højst 0.9999 eller 99.99%")));
-    EXPECT_EQ(Focused(), dialog.Edit1);
+    Run(dialog, [&] {
+        // Both fields bad; the failed share holds the focus.
+        dialog.Edit1->setText(QStringLiteral("200"));
+        dialog.Edit2->setText(QStringLiteral("1"));
+        ASSERT_EQ(Focused(), dialog.Edit1);
+        ASSERT_TRUE(messages.empty());
+        PressTab();
+        EXPECT_TRUE(OneMessage(QStringLiteral("Andel højst 0.9999 eller 99.99%")));
+        EXPECT_EQ(Focused(), dialog.Edit1);
+    });
 }
 
 TEST_F(ParamDialogBinModelKnown, PercentOnlyInTheShareTypedOrPasted)
 {
     TForm6 dialog;
-    Open(dialog);
-    QTest::keyClicks(dialog.Edit1, "a 2+5%");
-    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("25%"));
-    ClickInto(dialog.Edit2);
-    QTest::keyClicks(dialog.Edit2, "1%0e0 ,");
-    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("100,"));
+    Run(dialog, [&] {
+        QTest::keyClicks(dialog.Edit1, "a 2+5%");
+        EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("25%"));
+        ClickInto(dialog.Edit2);
+        QTest::keyClicks(dialog.Edit2, "1%0e0 ,");
+        EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("100,"));
+    });
 
     // Pasted text passes the same filter, character by character.
     TForm6 other;
-    Open(other);
-    QGuiApplication::clipboard()->setText(QStringLiteral("Andel: 1,5 %\n7"));
-    QTest::keyClick(other.Edit1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(other.Edit1->text(), QStringLiteral("1.5%7"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("x12,5%"));
-    QTest::keyClick(other.Edit2, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(other.Edit2->text(), QStringLiteral("12,5"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("-2 0,0%"));
-    TForm7 konfidens;
-    QTest::keyClick(konfidens.Edit1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(konfidens.Edit1->text(), QStringLiteral("20,0"));
-    QTest::keyClick(konfidens.Edit2, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(konfidens.Edit2->text(), QStringLiteral("20.0%"));
+    Run(other, [&] {
+        QGuiApplication::clipboard()->setText(QStringLiteral("Andel: 1,5 %\n7"));
+        QTest::keyClick(other.Edit1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(other.Edit1->text(), QStringLiteral("1.5%7"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("x12,5%"));
+        QTest::keyClick(other.Edit2, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(other.Edit2->text(), QStringLiteral("12,5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("-2 0,0%"));
+        TForm7 konfidens;
+        QTest::keyClick(konfidens.Edit1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(konfidens.Edit1->text(), QStringLiteral("20,0"));
+        QTest::keyClick(konfidens.Edit2, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(konfidens.Edit2->text(), QStringLiteral("20.0%"));
+    });
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // Shared set-up of the parameter dialog tests: a fresh shared tool state,
-// a message log in place of the modal box, and a user's hands (click into a
-// field, type, press Enter or Tab).
+// a message log in place of the modal box, the dialog shown modally as the
+// program shows it, and a user's hands (click into a field, type, press
+// Enter or Tab).
 #pragma once
 
 #include "erkl.h"
 #include "filterededit.h"
 #include "messagebox.h"
+#include "modaldialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -66,13 +69,20 @@ protected:
             [this](const QString &text, const QString &caption) { messages.push_back({text, caption}); });
     }
 
-    void TearDown() override { Platform::SetMessageSink(nullptr); }
-
-    // Shows the dialog (not modal) and waits until it has the focus.
-    static void Open(QDialog &dialog)
+    void TearDown() override
     {
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Platform::SetMessageSink(nullptr);
+        // Every window a test opened is closed again by its end.
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            EXPECT_FALSE(window->isVisible()) << "left open: " << window->windowTitle().toStdString();
+        }
+    }
+
+    // Shows the dialog modally and runs the user's part once it has the
+    // focus; a dialog still open afterwards is closed by its close box.
+    static int Run(QDialog &dialog, const std::function<void()> &user)
+    {
+        return ModalDialog::Exec(dialog, user);
     }
 
     // Clicks into the field, as a user moving there with the mouse does.

@@ -8,38 +8,15 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
-// Answers every message box that appears, noting its text and caption.
-class BoxAnswerer {
-public:
-    BoxAnswerer()
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            seen.push_back({box->text(), box->windowTitle()});
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start();
-    }
-
-    std::vector<Message> seen;
-
-private:
-    QTimer timer_;
-};
-
-class ParamDialogMessageBox : public ::testing::Test {
+class ParamDialogMessageBox : public DialogTest {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        Platform::SetMessageSink(nullptr);
+        DialogTest::SetUp();
+        Platform::SetMessageSink(nullptr); // the real box
         Unit3::ShowErrors = false;
         Unit6::ShowErrors = false;
     }
@@ -57,34 +34,34 @@ protected:
 
 TEST_F(ParamDialogMessageBox, LeavingABadFieldShowsOneBoxAndKeepsTheFocusThere)
 {
-    BoxAnswerer answerer;
+    ModalDialog::BoxAnswerer answerer;
     TForm3 dialog;
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QTest::keyClicks(dialog.Edit1, "3/");
-    dialog.Edit3->setText(QStringLiteral("1")); // bad too, not yet checked
-    QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
-    ASSERT_TRUE(Reactivate(dialog));
-    ASSERT_EQ(answerer.seen.size(), 1u);
-    EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Fejl i indtastning"));
-    EXPECT_EQ(answerer.seen[0].caption, QStringLiteral("Ups "));
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
+    Run(dialog, [&] {
+        QTest::keyClicks(dialog.Edit1, "3/");
+        dialog.Edit3->setText(QStringLiteral("1")); // bad too, not yet checked
+        QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
+        ASSERT_TRUE(Reactivate(dialog));
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Fejl i indtastning"));
+        EXPECT_EQ(answerer.seen[0].caption, QStringLiteral("Ups "));
+        EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
+    });
 }
 
 TEST_F(ParamDialogMessageBox, TheFieldTheFocusPassedThroughIsNotChecked)
 {
-    BoxAnswerer answerer;
+    ModalDialog::BoxAnswerer answerer;
     TForm6 dialog;
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dialog.Edit1->setText(QStringLiteral("200"));
-    dialog.Edit2->setText(QStringLiteral("1"));
-    ASSERT_EQ(QApplication::focusWidget(), dialog.Edit1);
-    QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
-    ASSERT_TRUE(Reactivate(dialog));
-    ASSERT_EQ(answerer.seen.size(), 1u);
-    EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Andel højst 0.9999 eller 99.99%"));
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
+    Run(dialog, [&] {
+        dialog.Edit1->setText(QStringLiteral("200"));
+        dialog.Edit2->setText(QStringLiteral("1"));
+        ASSERT_EQ(QApplication::focusWidget(), dialog.Edit1);
+        QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
+        ASSERT_TRUE(Reactivate(dialog));
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Andel højst 0.9999 eller 99.99%"));
+        EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
+    });
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
         Unit3::HypothesisValue = 0.0;
         Unit3::DrawnValue = 0.0;
         Unit3::ChanceValue = 0.0;
-        Erkl::ToolMode = 1;
+        Erkl::ToolMode = Erkl::Tool::Testgraf;
     }
 
     // Fills the three fields in order, each by clicking into it and typing.
@@ -57,41 +57,21 @@ struct ShareCase {
     const char *shown;      // the field's text after typing
     const char *message;    // nullptr: accepted
     double share;
-    const char *shareText;  // ProportionText
+    const char *shareText;  // ProportionText (hypothesis) or AcceptChanceText (chance)
 };
 
-TEST_F(ParamDialogTestgraf, HypothesisShareInEveryForm)
+void PrintTo(const ShareCase &c, std::ostream *os)
 {
-    const ShareCase cases[] = {
-        {"50", "50", nullptr, 0.5, "0.500"},
-        {"0.5", "0.5", nullptr, 0.5, "0.500"},
-        {"0,5", "0.5", nullptr, 0.5, "0.500"},
-        {".5", ".5", nullptr, 0.5, "0.500"},
-        {"1/2", "1/2", nullptr, 0.5, "0.500"},
-        {"50%", "50", nullptr, 0.5, "0.500"},
-        {"12/25", "12/25", nullptr, 0.48, "0.480"},
-        {"1", "1", nullptr, 0.01, "0.010"},
-        {"0.3", "0.3", nullptr, 0.3, "0.300"},
-        {"0.001", "0.001", nullptr, 0.001, "0.001"},
-        {"0.999", "0.999", nullptr, 0.999, "0.999"},
-        {"99.9", "99.9", nullptr, 0.999, "0.999"},
-        {"1/999", "1/999", nullptr, 1.0 / 999, "0.001"},
-        {"100", "100", "Andel højst 0.999", 0, "1.000"},
-        {"99.95", "99.95", "Andel højst 0.999", 0, nullptr},
-        {"0", "0", "Andel mindst 0.001", 0, "0.000"},
-        {"0.0009", "0.000", "Andel mindst 0.001", 0, "0.000"},
-        {"-0.5", "-0.5", "Andel mindst 0.001", 0, "-0.500"},
-        {"3/", "3/", "Fejl i indtastning", 0, nullptr},
-        {"/4", "/4", "Fejl i indtastning", 0, nullptr},
-        {"1/0", "1/0", "Fejl i indtastning", 0, nullptr},
-        {"1..2", "1..2", "Fejl i indtastning", 0, nullptr},
-        {"-", "-", "Fejl i indtastning", 0, nullptr},
-    };
-    for (const ShareCase &c : cases) {
-        SCOPED_TRACE(c.typed);
-        SetUp();
-        TForm3 dialog;
-        Open(dialog);
+    *os << '"' << c.typed << '"';
+}
+
+class ParamDialogTestgrafHypothesis : public ParamDialogTestgraf, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ParamDialogTestgrafHypothesis, ShareInEveryForm)
+{
+    const ShareCase &c = GetParam();
+    TForm3 dialog;
+    Run(dialog, [&] {
         TypeInto(dialog.Edit2, QStringLiteral("100"));
         TypeInto(dialog.Edit3, QStringLiteral("0.95"));
         TypeInto(dialog.Edit1, QString::fromUtf8(c.typed));
@@ -104,7 +84,7 @@ TEST_F(ParamDialogTestgraf, HypothesisShareInEveryForm)
             EXPECT_TRUE(dialog.BitBtn1->isEnabled());
             EXPECT_TRUE(Nearly(Erkl::Proportion, c.share, 1e-15));
             EXPECT_TRUE(messages.empty());
-            continue;
+            return;
         }
         EXPECT_FALSE(Erkl::Field1Ok);
         EXPECT_FALSE(dialog.BitBtn1->isEnabled());
@@ -115,8 +95,33 @@ TEST_F(ParamDialogTestgraf, HypothesisShareInEveryForm)
         EXPECT_EQ(dialog.Edit1->text(), QString::fromUtf8(c.shown)) << "a refused field keeps its text";
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(Unit3::ShowErrors);
-    }
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, ParamDialogTestgrafHypothesis,
+                         ::testing::Values(ShareCase{"50", "50", nullptr, 0.5, "0.500"},
+                                           ShareCase{"0.5", "0.5", nullptr, 0.5, "0.500"},
+                                           ShareCase{"0,5", "0.5", nullptr, 0.5, "0.500"},
+                                           ShareCase{".5", ".5", nullptr, 0.5, "0.500"},
+                                           ShareCase{"1/2", "1/2", nullptr, 0.5, "0.500"},
+                                           ShareCase{"50%", "50", nullptr, 0.5, "0.500"},
+                                           ShareCase{"12/25", "12/25", nullptr, 0.48, "0.480"},
+                                           ShareCase{"1", "1", nullptr, 0.01, "0.010"},
+                                           ShareCase{"0.3", "0.3", nullptr, 0.3, "0.300"},
+                                           ShareCase{"0.001", "0.001", nullptr, 0.001, "0.001"},
+                                           ShareCase{"0.999", "0.999", nullptr, 0.999, "0.999"},
+                                           ShareCase{"99.9", "99.9", nullptr, 0.999, "0.999"},
+                                           ShareCase{"1/999", "1/999", nullptr, 1.0 / 999, "0.001"},
+                                           ShareCase{"100", "100", "Andel højst 0.999", 0, "1.000"},
+                                           ShareCase{"99.95", "99.95", "Andel højst 0.999", 0, nullptr},
+                                           ShareCase{"0", "0", "Andel mindst 0.001", 0, "0.000"},
+                                           ShareCase{"0.0009", "0.000", "Andel mindst 0.001", 0, "0.000"},
+                                           ShareCase{"-0.5", "-0.5", "Andel mindst 0.001", 0, "-0.500"},
+                                           ShareCase{"3/", "3/", "Fejl i indtastning", 0, nullptr},
+                                           ShareCase{"/4", "/4", "Fejl i indtastning", 0, nullptr},
+                                           ShareCase{"1/0", "1/0", "Fejl i indtastning", 0, nullptr},
+                                           ShareCase{"1..2", "1..2", "Fejl i indtastning", 0, nullptr},
+                                           ShareCase{"-", "-", "Fejl i indtastning", 0, nullptr}));
 
 struct DrawnCase {
     const char *typed;
@@ -125,28 +130,18 @@ struct DrawnCase {
     const char *sampleSizeText;
 };
 
-TEST_F(ParamDialogTestgraf, BallsDrawnAreANumberRoundedHalfToEven)
+void PrintTo(const DrawnCase &c, std::ostream *os)
 {
-    const DrawnCase cases[] = {
-        {"4", nullptr, 4, "4"},
-        {"5000", nullptr, 5000, "5000"},
-        {"4.5", nullptr, 4, "4"},
-        {"5.5", nullptr, 6, "6"},
-        {"100.", nullptr, 100, "100"},
-        {"4,5", "Fejl i indtastning", 0, nullptr},
-        {"3", "Antal kugler der udtages: mindst 4", 0, nullptr},
-        {"3.9", "Antal kugler der udtages: mindst 4", 0, nullptr},
-        {"-40", "Antal kugler der udtages: mindst 4", 0, nullptr},
-        {"5001", "Antal kugler der udtages: højst 5000", 0, nullptr},
-        {"99999", "Antal kugler der udtages: højst 5000", 0, nullptr},
-        {"1/2", "Fejl i indtastning", 0, nullptr},
-        {".", "Fejl i indtastning", 0, nullptr},
-    };
-    for (const DrawnCase &c : cases) {
-        SCOPED_TRACE(c.typed);
-        SetUp();
-        TForm3 dialog;
-        Open(dialog);
+    *os << '"' << c.typed << '"';
+}
+
+class ParamDialogTestgrafDrawn : public ParamDialogTestgraf, public ::testing::WithParamInterface<DrawnCase> {};
+
+TEST_P(ParamDialogTestgrafDrawn, BallsDrawnAreANumberRoundedHalfToEven)
+{
+    const DrawnCase &c = GetParam();
+    TForm3 dialog;
+    Run(dialog, [&] {
         TypeInto(dialog.Edit1, QStringLiteral("0.3"));
         TypeInto(dialog.Edit3, QStringLiteral("95"));
         TypeInto(dialog.Edit2, QString::fromUtf8(c.typed));
@@ -155,7 +150,7 @@ TEST_F(ParamDialogTestgraf, BallsDrawnAreANumberRoundedHalfToEven)
             EXPECT_TRUE(dialog.BitBtn1->isEnabled());
             EXPECT_EQ(Erkl::SampleSizeReal, c.sampleSize);
             EXPECT_EQ(Erkl::SampleSizeText, QString::fromUtf8(c.sampleSizeText));
-            continue;
+            return;
         }
         EXPECT_FALSE(Erkl::Field2Ok);
         EXPECT_FALSE(dialog.BitBtn1->isEnabled());
@@ -163,31 +158,29 @@ TEST_F(ParamDialogTestgraf, BallsDrawnAreANumberRoundedHalfToEven)
         EXPECT_TRUE(OneMessage(QString::fromUtf8(c.message)));
         EXPECT_EQ(Focused(), dialog.Edit2);
         EXPECT_EQ(dialog.Edit2->text(), QString::fromUtf8(c.typed));
-    }
+    });
 }
 
-TEST_F(ParamDialogTestgraf, AcceptChanceIsAShareShownInPercent)
+INSTANTIATE_TEST_SUITE_P(Typed, ParamDialogTestgrafDrawn,
+                         ::testing::Values(DrawnCase{"4", nullptr, 4, "4"}, DrawnCase{"5000", nullptr, 5000, "5000"},
+                                           DrawnCase{"4.5", nullptr, 4, "4"}, DrawnCase{"5.5", nullptr, 6, "6"},
+                                           DrawnCase{"100.", nullptr, 100, "100"},
+                                           DrawnCase{"4,5", "Fejl i indtastning", 0, nullptr},
+                                           DrawnCase{"3", "Antal kugler der udtages: mindst 4", 0, nullptr},
+                                           DrawnCase{"3.9", "Antal kugler der udtages: mindst 4", 0, nullptr},
+                                           DrawnCase{"-40", "Antal kugler der udtages: mindst 4", 0, nullptr},
+                                           DrawnCase{"5001", "Antal kugler der udtages: højst 5000", 0, nullptr},
+                                           DrawnCase{"99999", "Antal kugler der udtages: højst 5000", 0, nullptr},
+                                           DrawnCase{"1/2", "Fejl i indtastning", 0, nullptr},
+                                           DrawnCase{".", "Fejl i indtastning", 0, nullptr}));
+
+class ParamDialogTestgrafChance : public ParamDialogTestgraf, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ParamDialogTestgrafChance, AcceptChanceIsAShareShownInPercent)
 {
-    const ShareCase cases[] = {
-        {"95", "95", nullptr, 0.95, "95.000"},
-        {"0,95", "0.95", nullptr, 0.95, "95.000"},
-        {"50", "50", nullptr, 0.5, "50.000"},
-        {"0.5", "0.5", nullptr, 0.5, "50.000"},
-        {"1/2", "1/2", nullptr, 0.5, "50.000"},
-        {"99.9", "99.9", nullptr, 0.999, "99.900"},
-        {"0.999", "0.999", nullptr, 0.999, "99.900"},
-        {"99.9%", "99.9", nullptr, 0.999, "99.900"},
-        {"2/3", "2/3", nullptr, 2.0 / 3, "66.667"},
-        {"1", "1", "Chance mindst 0.500", 0, "1.000"},
-        {"0.4", "0.4", "Chance mindst 0.500", 0, "40.000"},
-        {"100", "100", "Chance højst 0.999", 0, "100.000"},
-        {"3/", "3/", "Fejl i indtastning", 0, nullptr},
-    };
-    for (const ShareCase &c : cases) {
-        SCOPED_TRACE(c.typed);
-        SetUp();
-        TForm3 dialog;
-        Open(dialog);
+    const ShareCase &c = GetParam();
+    TForm3 dialog;
+    Run(dialog, [&] {
         TypeInto(dialog.Edit1, QStringLiteral("0.3"));
         TypeInto(dialog.Edit2, QStringLiteral("100"));
         TypeInto(dialog.Edit3, QString::fromUtf8(c.typed));
@@ -198,43 +191,59 @@ TEST_F(ParamDialogTestgraf, AcceptChanceIsAShareShownInPercent)
         if (!c.message) {
             EXPECT_TRUE(dialog.BitBtn1->isEnabled());
             EXPECT_TRUE(Nearly(Erkl::AcceptChance, c.share, 1e-15));
-            continue;
+            return;
         }
         EXPECT_FALSE(dialog.BitBtn1->isEnabled());
         PressEnter();
         EXPECT_TRUE(OneMessage(QString::fromUtf8(c.message)));
         EXPECT_EQ(Focused(), dialog.Edit3);
-    }
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, ParamDialogTestgrafChance,
+                         ::testing::Values(ShareCase{"95", "95", nullptr, 0.95, "95.000"},
+                                           ShareCase{"0,95", "0.95", nullptr, 0.95, "95.000"},
+                                           ShareCase{"50", "50", nullptr, 0.5, "50.000"},
+                                           ShareCase{"0.5", "0.5", nullptr, 0.5, "50.000"},
+                                           ShareCase{"1/2", "1/2", nullptr, 0.5, "50.000"},
+                                           ShareCase{"99.9", "99.9", nullptr, 0.999, "99.900"},
+                                           ShareCase{"0.999", "0.999", nullptr, 0.999, "99.900"},
+                                           ShareCase{"99.9%", "99.9", nullptr, 0.999, "99.900"},
+                                           ShareCase{"2/3", "2/3", nullptr, 2.0 / 3, "66.667"},
+                                           ShareCase{"1", "1", "Chance mindst 0.500", 0, "1.000"},
+                                           ShareCase{"0.4", "0.4", "Chance mindst 0.500", 0, "40.000"},
+                                           ShareCase{"100", "100", "Chance højst 0.999", 0, "100.000"},
+                                           ShareCase{"3/", "3/", "Fejl i indtastning", 0, nullptr}));
 
 TEST_F(ParamDialogTestgraf, TypingTheLastValidFieldEnablesOkAndCommitsAtOnce)
 {
     TForm3 dialog;
-    Open(dialog);
-    EXPECT_EQ(Focused(), dialog.Edit1);
-    EXPECT_TRUE(Erkl::InputCancelled);
-    TypeInto(dialog.Edit1, QStringLiteral("0.3"));
-    TypeInto(dialog.Edit2, QStringLiteral("120"));
-    EXPECT_FALSE(dialog.BitBtn1->isEnabled());
-    EXPECT_EQ(Erkl::Proportion, 0.0);
-    TypeInto(dialog.Edit3, QStringLiteral("9"));
-    EXPECT_FALSE(dialog.BitBtn1->isEnabled()); // 9 % is below the range
-    QTest::keyClicks(dialog.Edit3, "5");
-    EXPECT_TRUE(dialog.BitBtn1->isEnabled());
-    EXPECT_TRUE(Erkl::Field1Ok && Erkl::Field2Ok && Erkl::Field3Ok);
-    EXPECT_TRUE(Nearly(Erkl::Proportion, 0.3, 1e-15));
-    EXPECT_EQ(Erkl::SampleSizeReal, 120.0);
-    EXPECT_EQ(Erkl::SampleSizeText, QStringLiteral("120"));
-    EXPECT_TRUE(Nearly(Erkl::AcceptChance, 0.95, 1e-15));
-    EXPECT_EQ(Erkl::ProportionText, QStringLiteral("0.300"));
-    EXPECT_EQ(Erkl::AcceptChanceText, QStringLiteral("95.000"));
-    EXPECT_TRUE(Erkl::InputCancelled) << "only OK accepts the input";
+    Run(dialog, [&] {
+        EXPECT_EQ(Focused(), dialog.Edit1);
+        EXPECT_TRUE(Erkl::InputCancelled);
+        TypeInto(dialog.Edit1, QStringLiteral("0.3"));
+        TypeInto(dialog.Edit2, QStringLiteral("120"));
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_EQ(Erkl::Proportion, 0.0);
+        TypeInto(dialog.Edit3, QStringLiteral("9"));
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled()); // 9 % is below the range
+        QTest::keyClicks(dialog.Edit3, "5");
+        EXPECT_TRUE(dialog.BitBtn1->isEnabled());
+        EXPECT_TRUE(Erkl::Field1Ok && Erkl::Field2Ok && Erkl::Field3Ok);
+        EXPECT_TRUE(Nearly(Erkl::Proportion, 0.3, 1e-15));
+        EXPECT_EQ(Erkl::SampleSizeReal, 120.0);
+        EXPECT_EQ(Erkl::SampleSizeText, QStringLiteral("120"));
+        EXPECT_TRUE(Nearly(Erkl::AcceptChance, 0.95, 1e-15));
+        EXPECT_EQ(Erkl::ProportionText, QStringLiteral("0.300"));
+        EXPECT_EQ(Erkl::AcceptChanceText, QStringLiteral("95.000"));
+        EXPECT_TRUE(Erkl::InputCancelled) << "only OK accepts the input";
 
-    // A field turned bad takes OK away again.
-    QTest::keyClick(dialog.Edit3, Qt::Key_Backspace);
-    EXPECT_FALSE(dialog.BitBtn1->isEnabled());
-    EXPECT_FALSE(Erkl::Field3Ok);
-    EXPECT_TRUE(messages.empty());
+        // A field turned bad takes OK away again.
+        QTest::keyClick(dialog.Edit3, Qt::Key_Backspace);
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_FALSE(Erkl::Field3Ok);
+        EXPECT_TRUE(messages.empty());
+    });
 }
 
 TEST_F(ParamDialogTestgraf, OkRunsTheDispatchWithTheInputAcceptedAndCloses)
@@ -246,14 +255,16 @@ TEST_F(ParamDialogTestgraf, OkRunsTheDispatchWithTheInputAcceptedAndCloses)
         ++dispatches;
         cancelledDuringDispatch = Erkl::InputCancelled;
     };
-    Open(dialog);
-    Fill(dialog, QStringLiteral("1/4"), QStringLiteral("80"), QStringLiteral("90"));
-    ASSERT_TRUE(dialog.BitBtn1->isEnabled());
-    EXPECT_EQ(dispatches, 0);
-    PressEnter(); // Enter in a field presses the enabled default button
-    EXPECT_EQ(dispatches, 1);
-    EXPECT_FALSE(cancelledDuringDispatch);
-    EXPECT_FALSE(dialog.isVisible());
+    const int result = Run(dialog, [&] {
+        Fill(dialog, QStringLiteral("1/4"), QStringLiteral("80"), QStringLiteral("90"));
+        ASSERT_TRUE(dialog.BitBtn1->isEnabled());
+        EXPECT_EQ(dispatches, 0);
+        PressEnter(); // Enter in a field presses the enabled default button
+        EXPECT_EQ(dispatches, 1);
+        EXPECT_FALSE(cancelledDuringDispatch);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(Erkl::InputCancelled);
     EXPECT_TRUE(Nearly(Erkl::Proportion, 0.25, 1e-15));
@@ -267,11 +278,12 @@ TEST_F(ParamDialogTestgraf, ClosedByTheCloseBoxTheInputStaysCancelled)
     TForm3 dialog;
     int dispatches = 0;
     dialog.runToolDispatch = [&] { ++dispatches; };
-    Open(dialog);
-    Fill(dialog, QStringLiteral("0.3"), QStringLiteral("100"), QStringLiteral("95"));
-    ASSERT_TRUE(dialog.BitBtn1->isEnabled());
-    dialog.close();
-    EXPECT_FALSE(dialog.isVisible());
+    Run(dialog, [&] {
+        Fill(dialog, QStringLiteral("0.3"), QStringLiteral("100"), QStringLiteral("95"));
+        ASSERT_TRUE(dialog.BitBtn1->isEnabled());
+        dialog.close();
+        EXPECT_FALSE(dialog.isVisible());
+    });
     EXPECT_TRUE(Erkl::InputCancelled);
     EXPECT_EQ(dispatches, 0);
 }
@@ -279,10 +291,11 @@ TEST_F(ParamDialogTestgraf, ClosedByTheCloseBoxTheInputStaysCancelled)
 TEST_F(ParamDialogTestgraf, ReopenedItAcceptsTheOldInputAtOnce)
 {
     TForm3 dialog;
-    Open(dialog);
-    Fill(dialog, QStringLiteral("0.3"), QStringLiteral("4.5"), QStringLiteral("95"));
-    dialog.BitBtn1->click();
-    ASSERT_FALSE(dialog.isVisible());
+    Run(dialog, [&] {
+        Fill(dialog, QStringLiteral("0.3"), QStringLiteral("4.5"), QStringLiteral("95"));
+        dialog.BitBtn1->click();
+        ASSERT_FALSE(dialog.isVisible());
+    });
 
     // Another tool runs in between and changes the shared values.
     Erkl::InputCancelled = true;
@@ -292,139 +305,148 @@ TEST_F(ParamDialogTestgraf, ReopenedItAcceptsTheOldInputAtOnce)
     Erkl::AcceptChance = 0.5;
     Erkl::Field1Ok = Erkl::Field2Ok = Erkl::Field3Ok = false;
 
-    Open(dialog);
-    EXPECT_TRUE(dialog.BitBtn1->isEnabled());
-    EXPECT_TRUE(Erkl::Field1Ok && Erkl::Field2Ok && Erkl::Field3Ok);
-    EXPECT_TRUE(Nearly(Erkl::Proportion, 0.3, 1e-15));
-    EXPECT_EQ(Erkl::SampleSizeReal, 4.0);
-    EXPECT_EQ(Erkl::SampleSizeText, QStringLiteral("4"));
-    EXPECT_TRUE(Nearly(Erkl::AcceptChance, 0.95, 1e-15));
-    EXPECT_TRUE(Erkl::InputCancelled);
-    EXPECT_TRUE(messages.empty());
+    Run(dialog, [&] {
+        EXPECT_TRUE(dialog.BitBtn1->isEnabled());
+        EXPECT_TRUE(Erkl::Field1Ok && Erkl::Field2Ok && Erkl::Field3Ok);
+        EXPECT_TRUE(Nearly(Erkl::Proportion, 0.3, 1e-15));
+        EXPECT_EQ(Erkl::SampleSizeReal, 4.0);
+        EXPECT_EQ(Erkl::SampleSizeText, QStringLiteral("4"));
+        EXPECT_TRUE(Nearly(Erkl::AcceptChance, 0.95, 1e-15));
+        EXPECT_TRUE(Erkl::InputCancelled);
+        EXPECT_TRUE(messages.empty());
+    });
 }
 
 TEST_F(ParamDialogTestgraf, ReopenedWithABadFieldItClearsTheFlagsAndFocusesThatField)
 {
     TForm3 dialog;
-    Open(dialog);
-    Fill(dialog, QStringLiteral("0.3"), QStringLiteral("100"), QStringLiteral("95"));
-    dialog.close();
+    Run(dialog, [&] {
+        Fill(dialog, QStringLiteral("0.3"), QStringLiteral("100"), QStringLiteral("95"));
+        dialog.close();
+    });
     dialog.Edit2->setText(QStringLiteral("2")); // as if left so by an earlier use
     Erkl::Field1Ok = Erkl::Field2Ok = Erkl::Field3Ok = true;
-    Open(dialog);
-    EXPECT_FALSE(dialog.BitBtn1->isEnabled());
-    EXPECT_TRUE(Erkl::Field1Ok);
-    EXPECT_FALSE(Erkl::Field2Ok);
-    EXPECT_TRUE(Erkl::Field3Ok);
-    EXPECT_EQ(Focused(), dialog.Edit2);
-    EXPECT_TRUE(messages.empty()) << "opening the dialog never speaks";
+    Run(dialog, [&] {
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_TRUE(Erkl::Field1Ok);
+        EXPECT_FALSE(Erkl::Field2Ok);
+        EXPECT_TRUE(Erkl::Field3Ok);
+        EXPECT_EQ(Focused(), dialog.Edit2);
+        EXPECT_TRUE(messages.empty()) << "opening the dialog never speaks";
+    });
 }
 
 TEST_F(ParamDialogTestgraf, EnterMovesOnFromAValidFieldWhileOkIsDisabled)
 {
     TForm3 dialog;
-    Open(dialog);
-    QTest::keyClicks(dialog.Edit1, "0.3");
-    PressEnter();
-    EXPECT_EQ(Focused(), dialog.Edit2);
-    QTest::keyClicks(dialog.Edit2, "100");
-    PressEnter();
-    EXPECT_EQ(Focused(), dialog.Edit3);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(dialog.isVisible());
+    Run(dialog, [&] {
+        QTest::keyClicks(dialog.Edit1, "0.3");
+        PressEnter();
+        EXPECT_EQ(Focused(), dialog.Edit2);
+        QTest::keyClicks(dialog.Edit2, "100");
+        PressEnter();
+        EXPECT_EQ(Focused(), dialog.Edit3);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(dialog.isVisible());
 
-    // Enter in an empty field does nothing at all.
-    PressEnter();
-    EXPECT_EQ(Focused(), dialog.Edit3);
-    EXPECT_TRUE(dialog.Edit3->text().isEmpty());
-    EXPECT_TRUE(messages.empty());
+        // Enter in an empty field does nothing at all.
+        PressEnter();
+        EXPECT_EQ(Focused(), dialog.Edit3);
+        EXPECT_TRUE(dialog.Edit3->text().isEmpty());
+        EXPECT_TRUE(messages.empty());
+    });
 }
 
 TEST_F(ParamDialogTestgraf, EnterInAValidLastFieldChecksTheWholeInput)
 {
     TForm3 dialog;
-    Open(dialog);
-    TypeInto(dialog.Edit2, QStringLiteral("100"));
-    TypeInto(dialog.Edit3, QStringLiteral("95"));
-    ASSERT_FALSE(dialog.BitBtn1->isEnabled()); // Edit1 is still empty
-    PressEnter();
-    EXPECT_EQ(Focused(), dialog.Edit3);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(dialog.BitBtn1->isEnabled());
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(Erkl::Field1Ok);
-    EXPECT_TRUE(Erkl::Field2Ok && Erkl::Field3Ok);
+    Run(dialog, [&] {
+        TypeInto(dialog.Edit2, QStringLiteral("100"));
+        TypeInto(dialog.Edit3, QStringLiteral("95"));
+        ASSERT_FALSE(dialog.BitBtn1->isEnabled()); // Edit1 is still empty
+        PressEnter();
+        EXPECT_EQ(Focused(), dialog.Edit3);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(Erkl::Field1Ok);
+        EXPECT_TRUE(Erkl::Field2Ok && Erkl::Field3Ok);
+    });
 }
 
 TEST_F(ParamDialogTestgraf, LeavingABadFieldSpeaksOnceAndReturnsTheFocus)
 {
     TForm3 dialog;
-    Open(dialog);
-    QTest::keyClicks(dialog.Edit1, "3/");
-    PressTab();
-    EXPECT_TRUE(OneMessage(QStringLiteral("Fejl i indtastning")));
-    EXPECT_EQ(Focused(), dialog.Edit1);
-    EXPECT_FALSE(Unit3::ShowErrors);
+    Run(dialog, [&] {
+        QTest::keyClicks(dialog.Edit1, "3/");
+        PressTab();
+        EXPECT_TRUE(OneMessage(QStringLiteral("Fejl i indtastning")));
+        EXPECT_EQ(Focused(), dialog.Edit1);
+        EXPECT_FALSE(Unit3::ShowErrors);
 
-    // Clicking elsewhere is leaving too.
-    messages.clear();
-    ClickInto(dialog.Edit3);
-    EXPECT_TRUE(OneMessage(QStringLiteral("Fejl i indtastning")));
-    EXPECT_EQ(Focused(), dialog.Edit1);
+        // Clicking elsewhere is leaving too.
+        messages.clear();
+        ClickInto(dialog.Edit3);
+        EXPECT_TRUE(OneMessage(QStringLiteral("Fejl i indtastning")));
+        EXPECT_EQ(Focused(), dialog.Edit1);
 
-    // The next silent check says nothing.
-    messages.clear();
-    QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
-    EXPECT_TRUE(messages.empty());
+        // The next silent check says nothing.
+        messages.clear();
+        QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
+        EXPECT_TRUE(messages.empty());
+    });
 }
 
 TEST_F(ParamDialogTestgraf, ReturningTheFocusDoesNotCheckTheFieldItPassedThrough)
 {
     TForm3 dialog;
-    Open(dialog);
-    // Edit3 holds a bad chance that has not been checked yet (the silent
-    // checks stop at the empty Edit1), and Edit2 a bad number.
-    dialog.Edit3->setText(QStringLiteral("1"));
-    TypeInto(dialog.Edit2, QStringLiteral("2"));
-    ASSERT_TRUE(messages.empty());
-    // Tab moves to Edit3; the failed Edit2 takes the focus back from it, and
-    // that must not count as leaving Edit3.
-    PressTab();
-    EXPECT_TRUE(OneMessage(QStringLiteral("Antal kugler der udtages: mindst 4")));
-    EXPECT_EQ(Focused(), dialog.Edit2);
+    Run(dialog, [&] {
+        // Edit3 holds a bad chance that has not been checked yet (the silent
+        // checks stop at the empty Edit1), and Edit2 a bad number.
+        dialog.Edit3->setText(QStringLiteral("1"));
+        TypeInto(dialog.Edit2, QStringLiteral("2"));
+        ASSERT_TRUE(messages.empty());
+        // Tab moves to Edit3; the failed Edit2 takes the focus back from it,
+        // and that must not count as leaving Edit3.
+        PressTab();
+        EXPECT_TRUE(OneMessage(QStringLiteral("Antal kugler der udtages: mindst 4")));
+        EXPECT_EQ(Focused(), dialog.Edit2);
+    });
 }
 
 TEST_F(ParamDialogTestgraf, TabOrderSkipsTheDisabledOkButton)
 {
     TForm3 dialog;
-    Open(dialog);
-    ASSERT_EQ(Focused(), dialog.Edit1);
-    PressTab();
-    EXPECT_EQ(Focused(), dialog.Edit2);
-    PressTab();
-    EXPECT_EQ(Focused(), dialog.Edit3);
+    Run(dialog, [&] {
+        ASSERT_EQ(Focused(), dialog.Edit1);
+        PressTab();
+        EXPECT_EQ(Focused(), dialog.Edit2);
+        PressTab();
+        EXPECT_EQ(Focused(), dialog.Edit3);
 
-    Fill(dialog, QStringLiteral("0.3"), QStringLiteral("100"), QStringLiteral("95"));
-    ClickInto(dialog.Edit1);
-    PressTab();
-    EXPECT_EQ(Focused(), dialog.BitBtn1);
-    PressTab();
-    EXPECT_EQ(Focused(), dialog.Edit2);
-    EXPECT_TRUE(messages.empty());
+        Fill(dialog, QStringLiteral("0.3"), QStringLiteral("100"), QStringLiteral("95"));
+        ClickInto(dialog.Edit1);
+        PressTab();
+        EXPECT_EQ(Focused(), dialog.BitBtn1);
+        PressTab();
+        EXPECT_EQ(Focused(), dialog.Edit2);
+        EXPECT_TRUE(messages.empty());
+    });
 }
 
 TEST_F(ParamDialogTestgraf, KeysOutsideTheFieldsSetsAreSwallowed)
 {
     TForm3 dialog;
-    Open(dialog);
-    QTest::keyClicks(dialog.Edit1, "a +%e1");
-    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("1"));
-    ClickInto(dialog.Edit2);
-    QTest::keyClicks(dialog.Edit2, "x%4 ,");
-    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("4,"));
-    // At most five characters per field.
-    TypeInto(dialog.Edit3, QStringLiteral("0.12345"));
-    EXPECT_EQ(dialog.Edit3->text(), QStringLiteral("0.123"));
+    Run(dialog, [&] {
+        QTest::keyClicks(dialog.Edit1, "a +%e1");
+        EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("1"));
+        ClickInto(dialog.Edit2);
+        QTest::keyClicks(dialog.Edit2, "x%4 ,");
+        EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("4,"));
+        // At most five characters per field.
+        TypeInto(dialog.Edit3, QStringLiteral("0.12345"));
+        EXPECT_EQ(dialog.Edit3->text(), QStringLiteral("0.123"));
+    });
 }
 
 } // namespace

@@ -210,7 +210,7 @@ ChartFrame DrawModelChart(const Grouping &g, const ChartGeometry &geometry)
             } else if (mode == 2) {
                 B = formatInt(end);
             }
-            labelX = ToolMode == 3 ? x - 40 : x - 35;
+            labelX = ToolMode == Tool::ModelKnown ? x - 40 : x - 35;
         }
         canvas.textOut(labelX, f.Base + 10, A);
         if (mode == 2) {

@@ -223,19 +223,19 @@ MemoResult LargestMiddleWithout(const QString &text)
 QStringList ModelText(bool includeReadings, const QStringList &memoLines)
 {
     ModelLines.clear();
-    if (ToolMode == 1 || ToolMode == 2) {
+    if (ToolMode == Tool::Testgraf || ToolMode == Tool::BinTest) {
         ModelLines << QStringLiteral(" En æske indeholder et ukendt antal kugler.")
                    << QStringLiteral(" Andelen af røde kugler i æsken er ukendt.")
                    << QStringLiteral(" Der opstilles en hypotese for andelen af røde kugler.") << QStringLiteral(" ")
                    << QStringLiteral(" Hypotese: Andel af røde kugler er ") + ProportionText;
-        if (ToolMode == 1)
+        if (ToolMode == Tool::Testgraf)
             ModelLines << QStringLiteral(" Antal kugler der udtages: ") + SampleSizeText
                        << QStringLiteral(" Godtagelsesområde: [") + LowText + QStringLiteral("..") + HighText
                               + QStringLiteral("]");
         ModelLines << QStringLiteral(" ");
     }
     if (includeReadings && !memoLines.isEmpty()) {
-        if (ToolMode == 1)
+        if (ToolMode == Tool::Testgraf)
             ModelLines << QStringLiteral(" Aflæste værdier:");
         for (const QString &line : memoLines)
             ModelLines << QStringLiteral("   ") + line;

@@ -96,12 +96,12 @@ bool toolInputUsable(int n)
 {
     const auto isShare = [](double v) { return v > 0 && v < 1; };
     switch (ToolMode) {
-    case 1:
-    case 3:
+    case Tool::Testgraf:
+    case Tool::ModelKnown:
         return n >= 1 && n <= MaxTableSize && isShare(Proportion);
-    case 4:
+    case Tool::Konfidens:
         return SampleSize >= 1 && SampleSize <= MaxTableSize && ObservedCount >= 0 && ObservedCount <= SampleSize;
-    case 5:
+    case Tool::ModelUnknown:
         return isShare(BoxProportion) && isShare(MiddleChance) && MiddleWidth > 0;
     default:
         return true;
@@ -373,7 +373,7 @@ void TForm2::FitToMainWindow()
 
 bool TForm2::toolHasModelChart() const
 {
-    return ToolMode == 3 || ToolMode == 5;
+    return ToolMode == Tool::ModelKnown || ToolMode == Tool::ModelUnknown;
 }
 
 void TForm2::ShowTool()
@@ -416,14 +416,14 @@ void TForm2::ShowTool()
                                     QStringLiteral("BIN-Model  Stikprøvestørrelse ukendt")};
 
     const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
-    if (InputCancelled || ToolMode < 1 || ToolMode > 5 || !toolInputUsable(n)) {
+    if (InputCancelled || ToolMode < Tool::First || ToolMode > Tool::Last || !toolInputUsable(n)) {
         layoutControls();
         PaintBox1->update();
         return;
     }
 
     Panel2->show();
-    setCaption(Label8, titles[ToolMode - 1]);
+    setCaption(Label8, titles[ToolMode - Tool::First]);
     const bool detailsShown = 0.05 <= Proportion && Proportion <= 0.95;
     const bool entryRowsUsable = toolHasModelChart();
     for (QWidget *control : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7, SpeedButton8,
@@ -431,7 +431,7 @@ void TForm2::ShowTool()
         control->setEnabled(entryRowsUsable);
 
     switch (ToolMode) {
-    case 1: {
+    case Tool::Testgraf: {
         for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, Label6, BitBtn1, BitBtn2, BitBtn3,
                                                                   CheckBox1})
             control->show();
@@ -445,7 +445,7 @@ void TForm2::ShowTool()
         setCaption(Label6, lines[2]);
         break;
     }
-    case 2:
+    case Tool::BinTest:
         for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, Label6, Label2, Edit2, SpeedButton8})
             control->show();
         setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
@@ -457,7 +457,7 @@ void TForm2::ShowTool()
         RegionKind = 2;
         Redraw();
         break;
-    case 3:
+    case Tool::ModelKnown:
         for (QWidget *control : std::initializer_list<QWidget *>{Label3, Edit1, SpeedButton7, Label2, Edit2,
                                                                   SpeedButton8, Label4, Label5, Label6, Edit3,
                                                                   SpeedButton9})
@@ -477,13 +477,13 @@ void TForm2::ShowTool()
         chartShown_ = true;
         Redraw();
         break;
-    case 4:
+    case Tool::Konfidens:
         addMemoLines(Memo1, KonfidensTable());
         showTop(Memo1);
         chartShown_ = true;
         Redraw();
         break;
-    case 5: {
+    case Tool::ModelUnknown: {
         Panel6->show();
         Memo2->clear();
         for (QWidget *control : std::initializer_list<QWidget *>{Label3, Edit1, SpeedButton7, Label2, Edit2,
@@ -525,7 +525,7 @@ Unit2::ChartFrame TForm2::drawChart()
     const ChartGeometry geometry{height(), parentWidget() ? parentWidget()->window()->height() : height()};
     if (toolHasModelChart())
         return DrawModelChart(grouping_, geometry);
-    if (ToolMode == 4)
+    if (ToolMode == Tool::Konfidens)
         return DrawKonfidensChart(geometry);
     // Testgraf and BIN-Test: the test graph is not drawn by this window yet.
     return frame_;
@@ -544,7 +544,7 @@ void TForm2::Redraw()
 
 bool TForm2::HasChart() const
 {
-    return !InputCancelled && chartShown_ && (toolHasModelChart() || ToolMode == 4);
+    return !InputCancelled && chartShown_ && (toolHasModelChart() || ToolMode == Tool::Konfidens);
 }
 
 void TForm2::DrawChartForPrinter(Platform::ChartCanvas &canvas)
@@ -624,7 +624,7 @@ void TForm2::CopyTable()
     const QString heading = links_.headingText ? links_.headingText() : QString();
     if (IsEntered(heading))
         lines << heading << QStringLiteral(" ");
-    if (ToolMode == 5)
+    if (ToolMode == Tool::ModelUnknown)
         lines << memoLines(Memo2) << QStringLiteral(" ");
     lines << ModelLines;
     Platform::CopyLines(lines);

@@ -184,7 +184,7 @@ void TForm1::runBinomialTool(int toolMode, QDialog *dialog, bool setsField3)
     Form2->ShowTool();
 }
 
-void TForm1::Testgraf1Click() { runBinomialTool(1, Form3, false); }
-void TForm1::Stikprvestrrelsekendt1Click() { runBinomialTool(3, Form6, true); }
-void TForm1::Konfidens1Click() { runBinomialTool(4, Form7, true); }
-void TForm1::Stikprvestrrelseukendt1Click() { runBinomialTool(5, Form8, false); }
+void TForm1::Testgraf1Click() { runBinomialTool(Erkl::Tool::Testgraf, Form3, false); }
+void TForm1::Stikprvestrrelsekendt1Click() { runBinomialTool(Erkl::Tool::ModelKnown, Form6, true); }
+void TForm1::Konfidens1Click() { runBinomialTool(Erkl::Tool::Konfidens, Form7, true); }
+void TForm1::Stikprvestrrelseukendt1Click() { runBinomialTool(Erkl::Tool::ModelUnknown, Form8, false); }

@@ -39,7 +39,7 @@ protected:
         Unit2::ChartCanvas = &canvas;
         Unit2::PrintMode = false;
         Unit2::ShowShares = false;
-        ToolMode = 3;
+        ToolMode = Tool::ModelKnown;
     }
     void TearDown() override { Unit2::ChartCanvas = nullptr; }
 
@@ -311,7 +311,7 @@ TEST_F(ChartTest, ThousandBallsLabelInThreeRows)
     }
     // BIN-Model with n unknown places its labels 5 pixels further right.
     canvas.ops.clear();
-    ToolMode = 5;
+    ToolMode = Tool::ModelUnknown;
     Unit2::DrawModelChart(g, Geometry);
     EXPECT_EQ(textsAt(ModelBase + 10)[0].x1, 55 + 50 - 35);
 }

@@ -483,7 +483,7 @@ TEST(LargestMiddleWithout, ZeroInsideTheHalfRegionIsRefusedLikeAnyObservation)
 
 TEST(ModelText, TestgrafSentencesAndReadings)
 {
-    ToolMode = 1;
+    ToolMode = Tool::Testgraf;
     ProportionText = QStringLiteral("0.4");
     SampleSizeText = QStringLiteral("50");
     LowText = QStringLiteral("14");
@@ -508,7 +508,7 @@ TEST(ModelText, TestgrafSentencesAndReadings)
 
 TEST(ModelText, BinTestSentencesWithoutSampleSizeOrRegion)
 {
-    ToolMode = 2;
+    ToolMode = Tool::BinTest;
     ProportionText = QStringLiteral("0.4");
     const QStringList memo{row(" "), row(" Krav: x= 0.2. y: Højst 0.1")};
     EXPECT_EQ(Unit2::ModelText(true, memo),
@@ -522,7 +522,7 @@ TEST(ModelText, BinTestSentencesWithoutSampleSizeOrRegion)
 TEST(ModelText, BinModelAndKonfidensGiveOnlyTheirMemoLines)
 {
     const QStringList memo{row(" "), row(" Stikprøvestørrelse: 200")};
-    for (int tool : {3, 4, 5}) {
+    for (int tool : {Tool::ModelKnown, Tool::Konfidens, Tool::ModelUnknown}) {
         SCOPED_TRACE(tool);
         ToolMode = tool;
         Unit2::ModelLines = QStringList{QStringLiteral("old")};

@@ -79,7 +79,7 @@ protected:
                                         copiedHtml = html;
                                     },
                                     [this](const QImage &image) { copiedImage = image; }});
-        ToolMode = 0;
+        ToolMode = Tool::None;
         InputCancelled = true;
         Unit2::ShowShares = false;
     }
@@ -93,7 +93,7 @@ protected:
 
     void showModelKnown(int n, double p)
     {
-        ToolMode = 3;
+        ToolMode = Tool::ModelKnown;
         SampleSizeReal = n;
         Proportion = p;
         ProportionText = formatFixed(p, 0, 2);
@@ -104,7 +104,7 @@ protected:
 
     void showKonfidens()
     {
-        ToolMode = 4;
+        ToolMode = Tool::Konfidens;
         SampleSize = 200;
         ObservedCount = 50;
         ObservedPercentText = QStringLiteral(" (25%)");
@@ -114,7 +114,7 @@ protected:
 
     void showModelUnknown(double width)
     {
-        ToolMode = 5;
+        ToolMode = Tool::ModelUnknown;
         BoxProportion = 0.3;
         MiddleChance = 0.95;
         MiddleWidth = width;
@@ -186,7 +186,7 @@ TEST_F(Form2Test, CancelledDialogLeavesAnEmptyFrame)
     ASSERT_FALSE(linesOf(form->Memo1).isEmpty());
 
     printEnabled = editEnabled = false;
-    ToolMode = 4;
+    ToolMode = Tool::Konfidens;
     InputCancelled = true;
     form->ShowTool();
     EXPECT_TRUE(form->Panel2->isHidden());
@@ -248,9 +248,9 @@ TEST_F(Form2Test, ModelKnownShowsItsLinesTableAndChart)
 
 TEST_F(Form2Test, ShowingATwiceGivesTheSameWindow)
 {
-    for (int tool : {3, 4}) {
+    for (int tool : {Tool::ModelKnown, Tool::Konfidens}) {
         SCOPED_TRACE(tool);
-        if (tool == 3)
+        if (tool == Tool::ModelKnown)
             showModelKnown(80, 0.4);
         else
             showKonfidens();
@@ -271,7 +271,7 @@ TEST_F(Form2Test, TestgrafDetailsFollowTheShare)
     for (const Case c : {Case{0.05, true}, Case{0.95, true}, Case{0.5, true}, Case{0.049, false},
                          Case{0.951, false}}) {
         SCOPED_TRACE(c.share);
-        ToolMode = 1;
+        ToolMode = Tool::Testgraf;
         SampleSizeReal = 50;
         Proportion = c.share;
         AcceptChance = 0.95;
@@ -285,7 +285,7 @@ TEST_F(Form2Test, TestgrafDetailsFollowTheShare)
 
 TEST_F(Form2Test, TestgrafShowsItsRegionLinesButNoChartYet)
 {
-    ToolMode = 1;
+    ToolMode = Tool::Testgraf;
     SampleSizeReal = 20;
     Proportion = 0.5;
     AcceptChance = 0.95;
@@ -308,7 +308,7 @@ TEST_F(Form2Test, TestgrafShowsItsRegionLinesButNoChartYet)
 
 TEST_F(Form2Test, BinTestWritesItsLines)
 {
-    ToolMode = 2;
+    ToolMode = Tool::BinTest;
     Proportion = 0.3;
     ProportionText = QStringLiteral("0.3");
     SampleSizeText = QStringLiteral("120");
@@ -545,8 +545,10 @@ TEST_F(Form2Test, ParametersOutsideTheirRangesLeaveAnEmptyFrame)
     // Sample sizes beyond the table or below 1, shares outside 0..1, a count
     // above the sample size: nothing a dialog lets through, and nothing the
     // window may compute from.
-    for (const Case c : {Case{3, 100001, 0.5, 0}, Case{3, 0, 0.5, 0}, Case{1, 50, 1.0, 0}, Case{3, 50, 0.0, 0},
-                         Case{4, 100, 0.5, 101}, Case{4, 200000, 0.5, 3}, Case{5, 0, 1.5, 0}}) {
+    for (const Case c : {Case{Tool::ModelKnown, 100001, 0.5, 0}, Case{Tool::ModelKnown, 0, 0.5, 0},
+                         Case{Tool::Testgraf, 50, 1.0, 0}, Case{Tool::ModelKnown, 50, 0.0, 0},
+                         Case{Tool::Konfidens, 100, 0.5, 101}, Case{Tool::Konfidens, 200000, 0.5, 3},
+                         Case{Tool::ModelUnknown, 0, 1.5, 0}}) {
         SCOPED_TRACE(c.tool);
         ToolMode = c.tool;
         SampleSizeReal = c.n;

@@ -134,7 +134,7 @@ TEST_F(MainWindow, KonfidensFromTheMenuShowsTheWorkedExample)
         QTest::mouseClick(form->Form7->BitBtn1, Qt::LeftButton);
     });
     EXPECT_FALSE(Erkl::InputCancelled);
-    EXPECT_EQ(Erkl::ToolMode, 4);
+    EXPECT_EQ(Erkl::ToolMode, Erkl::Tool::Konfidens);
     EXPECT_EQ(Erkl::SampleSize, 200);
     EXPECT_EQ(Erkl::ObservedCountOrig, 50);
     EXPECT_EQ(Erkl::ObservedPercentText, QStringLiteral(" (25%)"));

@@ -6,6 +6,7 @@
 #include "filterededit.h"
 #include "messagebox.h"
 #include "paintercanvas.h"
+#include "programfont.h"
 #include "toolicons.h"
 
 #include <QCheckBox>
@@ -27,7 +28,6 @@ using namespace Unit2;
 namespace {
 
 const QString Caption = QStringLiteral("Ups");
-const QString FontFamily = QStringLiteral("Courier New");
 
 // The paint box as designed: the client area left of the text panel and
 // below the two strips. The bitmap starts twice as large.
@@ -114,10 +114,7 @@ TForm2::TForm2(QWidget *mainWindow, TForm2Links links)
     : QWidget(mainWindow)
     , links_(std::move(links))
 {
-    QFont font(FontFamily);
-    font.setPixelSize(16);
-    font.setBold(true);
-    setFont(font);
+    setFont(Platform::ProgramFont(16, true));
     setAutoFillBackground(true);
     hide();
     setGeometry(0, 0, 750, 557);
@@ -308,7 +305,7 @@ void TForm2::allocateBitmap(QSize logicalSize)
     // One painter stays bound to the bitmap for as long as it lives, so the
     // chart routines can draw on it at any time through ChartCanvas.
     bitmapPainter_ = std::make_unique<QPainter>(&bitmap_);
-    bitmapCanvas_ = std::make_unique<Platform::PainterCanvas>(*bitmapPainter_, FontFamily);
+    bitmapCanvas_ = std::make_unique<Platform::PainterCanvas>(*bitmapPainter_, Platform::ProgramFontFamily);
     bitmapCanvas_->setFontBold(true);
     bitmapCanvas_->setFontSize(12);
     if (wasCurrent)
@@ -604,7 +601,7 @@ void TForm2::CopyChart()
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        Platform::PainterCanvas canvas(painter, FontFamily);
+        Platform::PainterCanvas canvas(painter, Platform::ProgramFontFamily);
         canvas.setFontBold(false);
         canvas.setFontSize(12);
         ChartCanvas = &canvas;

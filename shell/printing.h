@@ -12,7 +12,7 @@ namespace Shell {
 // The lines of the report being printed.
 inline QStringList PrintLines;
 
-// Page measures in printer pixels for the printing font (Courier New, 12
+// Page measures in printer pixels for the printing font (the program font, 12
 // points): margins of half an inch (left) and an inch (top and bottom).
 struct PageMeasures {
     int LineHeight = 1;

@@ -3,6 +3,7 @@
 #include "about.h"
 #include "overskr.h"
 #include "printing.h"
+#include "programfont.h"
 #include "titlepicture.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -27,9 +28,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowIcon(Shell::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(16);
-    setFont(font);
+    setFont(Platform::ProgramFont(16));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

@@ -67,6 +67,33 @@ inline bool PrintMode = false;       // P: a chart is being drawn for the printe
 
 inline QStringList ModelLines;       // T: the model description, shown, printed and copied
 
+// Puts every variable above back to its value at program start, except
+// ChartCanvas, which belongs to the window that owns the canvas. A variable
+// added above belongs here too.
+inline void ResetWindowState()
+{
+    ShowDetails = false;
+    ShowShares = false;
+    ChartBottom = 0;
+    CursorY = 0;
+    FirstReading = true;
+    RegionLow = 0;
+    RegionHigh = 0;
+    RegionProb = 0.0;
+    Mid50Low = 0;
+    Mid50High = 0;
+    MiddlePercent = 0.0;
+    MiddlePercentText.clear();
+    ReadValue = 0.0;
+    TestRegions = {};
+    RegionKind = 0;
+    MiddleChosen = false;
+    ShowChance = false;
+    ChartChanceLine.clear();
+    PrintMode = false;
+    ModelLines.clear();
+}
+
 // ---------------------------------------------------------------------------
 
 // The frame of the last chart drawn, in pixels: the read-off line runs from

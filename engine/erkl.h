@@ -122,6 +122,49 @@ struct Interval {
 inline constexpr std::array<double, 5> ConfLevels{0.50, 0.75, 0.90, 0.95, 0.99};
 inline std::array<Interval, 5> ConfRows{}; // W: the Konfidens limits per level
 
+// Puts every variable of the shared tool state above back to its value at
+// program start. A variable added to the state belongs here too.
+inline void ResetToolState()
+{
+    ToolMode = Tool::None;
+    InputCancelled = true;
+    Field1Ok = false;
+    Field2Ok = false;
+    Field3Ok = false;
+    RegionChosen = false;
+    BinCdf.fill(BinCdfTable::First, BinCdfTable::Last, 0.0);
+    Proportion = 0.0;
+    HypProportion = 0.0;
+    ModelShare = 0.0;
+    BoxProportion = 0.0;
+    SampleSizeReal = 0.0;
+    SampleSize = 0;
+    AcceptChance = 0.0;
+    MiddleChance = 0.0;
+    MiddleWidth = 0.0;
+    MiddleLowShare = 0.0;
+    MiddleHighShare = 0.0;
+    ObservedCount = 0;
+    ObservedCountOrig = 0;
+    ConfDecimals = 3;
+    AltCount = 0;
+    ProportionText.clear();
+    SampleSizeText.clear();
+    AcceptChanceText.clear();
+    MiddleProbText.clear();
+    MiddleWidthText.clear();
+    ObservedPercentText.clear();
+    LowText.clear();
+    HighText.clear();
+    Req1XText.clear();
+    Req1YText.clear();
+    Req2XText.clear();
+    Req2YText.clear();
+    AcceptLow = 0.0;
+    AcceptHigh = 0.0;
+    ConfRows = {};
+}
+
 // ---------------------------------------------------------------------------
 // Probabilities.
 

@@ -7,6 +7,7 @@
 #include "qstringprint.h"
 #include "recordingcanvas.h"
 #include "textnum.h"
+#include "usemodel.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,6 @@ using namespace Erkl;
 using Op = Platform::RecordingCanvas::Op;
 
 namespace {
-
-void useModel(int n, double p)
-{
-    SampleSizeReal = n;
-    Proportion = p;
-    BinCdf.fill(1, BinCdfTable::Last, 1.0);
-    BuildBinCdf(n, p);
-}
 
 // A window 800 pixels high: the BIN-Model chart's base row is 550, its
 // height 400; the Konfidens chart (main window 900) has its base at 450.
@@ -36,9 +29,9 @@ class ChartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetToolState();
+        Unit2::ResetWindowState();
         Unit2::ChartCanvas = &canvas;
-        Unit2::PrintMode = false;
-        Unit2::ShowShares = false;
         ToolMode = Tool::ModelKnown;
     }
     void TearDown() override { Unit2::ChartCanvas = nullptr; }
@@ -77,7 +70,7 @@ protected:
 
 TEST(GroupDistribution, TenBallsAtOneHalfGiveElevenSingleCountGroups)
 {
-    useModel(10, 0.5);
+    UseModel(10, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     EXPECT_EQ(g.Count, 11);
     EXPECT_EQ(g.Width, 1);
@@ -94,7 +87,7 @@ TEST(GroupDistribution, TenBallsAtOneHalfGiveElevenSingleCountGroups)
 
 TEST(GroupDistribution, ThousandBallsGiveTenWideGroupsOverThePlottedRange)
 {
-    useModel(1000, 0.5);
+    UseModel(1000, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     // The plotted range: the counts outside it hold at most 0.0001 together.
     const auto cdf = ExactBinomial::Cdf(1000, 0.5L);
@@ -124,7 +117,7 @@ TEST(GroupDistribution, ThousandBallsGiveTenWideGroupsOverThePlottedRange)
 TEST(GroupDistribution, WidthRoundsHalvesToEven)
 {
     // 28 balls at 0.5: the range 4..24 gives 20 / 10 + 0.5 = 2.5, width 2.
-    useModel(28, 0.5);
+    UseModel(28, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     const ExactBinomial::Region range = ExactBinomial::Middle(ExactBinomial::Cdf(28, 0.5L), 0.0001L);
     ASSERT_EQ(range.a, 4);
@@ -137,7 +130,7 @@ TEST(GroupDistribution, WidthRoundsHalvesToEven)
 
     // 20 balls at 0.5: range 2..18, 16 / 10 + 0.5 = 2.1 gives 2; the ninth
     // group reaches the range's top and ends the bars there.
-    useModel(20, 0.5);
+    UseModel(20, 0.5);
     const Unit2::Grouping twenty = Unit2::GroupDistribution();
     EXPECT_EQ(twenty.Starts[1], 2);
     EXPECT_EQ(twenty.GroupTop, 18);
@@ -150,7 +143,7 @@ TEST(GroupDistribution, FewCountsKeepTheirOwnGroups)
 {
     // Three balls: the range 0..3 is padded to ten groups of width 1, and the
     // bars end at the range's top.
-    useModel(3, 0.5);
+    UseModel(3, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     EXPECT_EQ(g.Width, 1);
     EXPECT_EQ(g.Count, 4);
@@ -163,7 +156,7 @@ TEST(GroupDistribution, SummingStopsAtTheTableEnd)
 {
     // The largest table, with a group of two counts starting at n = 100000:
     // its summing may not pass the table's last entry.
-    useModel(100000, 0.99995);
+    UseModel(100000, 0.99995);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     EXPECT_EQ(g.GroupTop, 100000);
     EXPECT_EQ(g.Width, 2);
@@ -180,7 +173,7 @@ TEST(GroupDistribution, SummingStopsAtTheTableEnd)
 
 TEST_F(ChartTest, ModelChartOfTenBallsFrameAxesTableAndLabels)
 {
-    useModel(10, 0.5);
+    UseModel(10, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     const Unit2::ChartFrame f = Unit2::DrawModelChart(g, Geometry);
     EXPECT_EQ(f.Left, 50);
@@ -227,7 +220,7 @@ TEST_F(ChartTest, ModelChartOfTenBallsFrameAxesTableAndLabels)
 
 TEST_F(ChartTest, TallestBarFillsSixtyPercentAndTicksFollowTheScale)
 {
-    useModel(10, 0.5);
+    UseModel(10, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     Unit2::DrawModelChart(g, Geometry);
     const QList<Op> bars = canvas.rectangles();
@@ -266,7 +259,7 @@ TEST_F(ChartTest, TallestBarFillsSixtyPercentAndTicksFollowTheScale)
 
 TEST_F(ChartTest, AGroupAboveSixtyPercentIsDrawnAtItsOwnPercentOfTheHeight)
 {
-    useModel(1, 0.9); // 10 % and 90 %
+    UseModel(1, 0.9); // 10 % and 90 %
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 2);
     Unit2::DrawModelChart(g, Geometry);
@@ -281,7 +274,7 @@ TEST_F(ChartTest, AGroupAboveSixtyPercentIsDrawnAtItsOwnPercentOfTheHeight)
 
 TEST_F(ChartTest, EveryBarIsAtLeastOnePixelHigh)
 {
-    useModel(20, 0.5); // the first group holds 0.13 % of the tallest's 33.6 %
+    UseModel(20, 0.5); // the first group holds 0.13 % of the tallest's 33.6 %
     const Unit2::Grouping g = Unit2::GroupDistribution();
     Unit2::DrawModelChart(g, Unit2::ChartGeometry{500, 500}); // base 250, height 100
     const QList<Op> bars = canvas.rectangles();
@@ -294,7 +287,7 @@ TEST_F(ChartTest, EveryBarIsAtLeastOnePixelHigh)
 
 TEST_F(ChartTest, ThousandBallsLabelInThreeRows)
 {
-    useModel(1000, 0.5);
+    UseModel(1000, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     Unit2::DrawModelChart(g, Geometry);
     const QStringList starts = textsOf(textsAt(ModelBase + 10));
@@ -318,7 +311,7 @@ TEST_F(ChartTest, ThousandBallsLabelInThreeRows)
 
 TEST_F(ChartTest, HundredBallsLabelGroupsOnOneLine)
 {
-    useModel(100, 0.5);
+    UseModel(100, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 10);
     ASSERT_LT(g.Starts[10], 100);
@@ -333,7 +326,7 @@ TEST_F(ChartTest, HundredBallsLabelGroupsOnOneLine)
 TEST_F(ChartTest, SharesShowTheTableAndTheLabelsInPercentOfN)
 {
     Unit2::ShowShares = true;
-    useModel(1000, 0.5); // ten groups: two decimals
+    UseModel(1000, 0.5); // ten groups: two decimals
     const Unit2::Grouping g = Unit2::GroupDistribution();
     Unit2::DrawModelChart(g, Geometry);
     const QList<Op> starts = textsAt(ModelBase + 10);
@@ -368,7 +361,7 @@ TEST_F(ChartTest, SharesShowTheTableAndTheLabelsInPercentOfN)
 TEST_F(ChartTest, SharesWithThirteenOrMoreGroupsUseOneDecimal)
 {
     Unit2::ShowShares = true;
-    useModel(15, 0.5); // range 1..14: fourteen groups of one count
+    UseModel(15, 0.5); // range 1..14: fourteen groups of one count
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 14);
     Unit2::DrawModelChart(g, Geometry);
@@ -383,7 +376,7 @@ TEST_F(ChartTest, SharesWithThirteenOrMoreGroupsUseOneDecimal)
 TEST_F(ChartTest, SharesWithFewGroupsUseThreeDecimals)
 {
     Unit2::ShowShares = true;
-    useModel(3, 0.5); // four groups
+    UseModel(3, 0.5); // four groups
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 4);
     Unit2::DrawModelChart(g, Geometry);
@@ -396,7 +389,7 @@ TEST_F(ChartTest, PrinterGeometry)
 {
     Unit2::PrintMode = true;
     canvas.setFontSize(30);
-    useModel(10, 0.5);
+    UseModel(10, 0.5);
     const Unit2::ChartFrame f = Unit2::DrawModelChart(Unit2::GroupDistribution(), Geometry);
     EXPECT_EQ(f.Top, 350);
     EXPECT_EQ(f.Base, 1100);

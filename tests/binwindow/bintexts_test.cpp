@@ -6,6 +6,7 @@
 #include "nearly.h"
 #include "qstringprint.h"
 #include "textnum.h"
+#include "usemodel.h"
 #include "unit2.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,6 @@
 using namespace Erkl;
 
 namespace {
-
-// The model of the BIN-Model tools: n balls drawn at share p.
-void useModel(int n, double p)
-{
-    SampleSizeReal = n;
-    Proportion = p;
-    BinCdf.fill(1, BinCdfTable::Last, 1.0);
-    BuildBinCdf(n, p);
-}
 
 QString row(const char *text)
 {
@@ -49,7 +41,7 @@ class TestgrafRegionsTest : public ::testing::TestWithParam<TestgrafCase> {};
 TEST_P(TestgrafRegionsTest, LinesAndRegions)
 {
     const TestgrafCase c = GetParam();
-    useModel(c.n, c.p);
+    UseModel(c.n, c.p);
     AcceptChance = c.chance;
     const QStringList lines = Unit2::TestgrafRegions(c.n);
     ASSERT_EQ(lines.size(), 3);
@@ -328,7 +320,7 @@ class RegionProbabilityTest : public ::testing::TestWithParam<RegionCase> {};
 
 TEST_P(RegionProbabilityTest, OneLinePerEntry)
 {
-    useModel(10, 0.5); // P(X = k) = C(10, k) / 1024
+    UseModel(10, 0.5); // P(X = k) = C(10, k) / 1024
     ObservedPercentText = QString::fromUtf8(GetParam().typed);
     const QStringList lines = Unit2::RegionProbability();
     EXPECT_EQ(lines, (QStringList{row(" "), row("   Område a..b     Sandsynlighed"), row(GetParam().line)}));
@@ -349,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegionProbability, SetsTheRegionAndItsProbability)
 {
-    useModel(10, 0.5);
+    UseModel(10, 0.5);
     ObservedPercentText = QStringLiteral("3..5");
     Unit2::RegionProbability();
     EXPECT_EQ(Unit2::RegionLow, 3);
@@ -359,7 +351,7 @@ TEST(RegionProbability, SetsTheRegionAndItsProbability)
 
 TEST(MiddleRegionForPercent, AcceptedPercentages)
 {
-    useModel(100, 0.5);
+    UseModel(100, 0.5);
     const auto cdf = ExactBinomial::Cdf(100, 0.5L);
     for (const char *typed : {"50", "99.5", "0.5", "5."}) {
         SCOPED_TRACE(typed);
@@ -380,7 +372,7 @@ TEST(MiddleRegionForPercent, AcceptedPercentages)
 
 TEST(MiddleRegionForPercent, RefusedTextsGiveTheMessageAndChangeNothing)
 {
-    useModel(100, 0.5);
+    UseModel(100, 0.5);
     Unit2::MiddleRegionForPercent(QStringLiteral("80"));
     for (const char *typed : {"0", "100", "-5", "250", "", "1.2.3", "5/8", "--"}) {
         SCOPED_TRACE(typed);
@@ -398,12 +390,13 @@ class LargestMiddleWithoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        useModel(100, 0.5);
+        ResetToolState();
+        Unit2::ResetWindowState();
+        UseModel(100, 0.5);
         cdf = ExactBinomial::Cdf(100, 0.5L);
         const ExactBinomial::Region half = ExactBinomial::Middle(cdf, 0.5);
         Unit2::Mid50Low = half.a;
         Unit2::Mid50High = half.b;
-        Unit2::FirstReading = true;
     }
     std::vector<long double> cdf;
 };
@@ -467,7 +460,7 @@ TEST(LargestMiddleWithout, ZeroInsideTheHalfRegionIsRefusedLikeAnyObservation)
 {
     // With so few red balls the 50 % middle region starts at 0; no middle
     // region leaves 0 out, so there is nothing to report but the message.
-    useModel(5, 0.05);
+    UseModel(5, 0.05);
     const auto cdf = ExactBinomial::Cdf(5, 0.05L);
     const ExactBinomial::Region half = ExactBinomial::Middle(cdf, 0.5);
     ASSERT_EQ(half.a, 0);

@@ -61,6 +61,8 @@ class Form2Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetToolState();
+        Unit2::ResetWindowState();
         main = std::make_unique<QWidget>();
         main->resize(1200, 900);
         main->show();
@@ -79,9 +81,6 @@ protected:
                                         copiedHtml = html;
                                     },
                                     [this](const QImage &image) { copiedImage = image; }});
-        ToolMode = Tool::None;
-        InputCancelled = true;
-        Unit2::ShowShares = false;
     }
 
     void TearDown() override

@@ -44,6 +44,8 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Erkl::ResetToolState();
+        Unit2::ResetWindowState();
         Platform::SetMessageSink([this](const QString &text, const QString &caption) {
             messages.append(caption + QLatin1Char('|') + text);
         });

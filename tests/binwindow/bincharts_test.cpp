@@ -493,7 +493,7 @@ TEST_F(ChartTest, KonfidensLabelsWithFourDecimals)
                                    QStringLiteral("0.1000"), QStringLiteral("0.1250"), QStringLiteral("0.1600")}));
 }
 
-TEST_F(ChartTest, KonfidensWorkedExampleLabelsComeFromTheTable)
+TEST_F(ChartTest, Konfidens200Balls25PercentLabelsComeFromTheTable)
 {
     SampleSize = 200;
     ObservedCount = 50;

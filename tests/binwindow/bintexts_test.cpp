@@ -118,7 +118,7 @@ TEST(ModelKnownText, ShareAndSampleSize)
 // ---------------------------------------------------------------------------
 // Konfidens
 
-TEST(KonfidensTable, WorkedExampleTwoHundredBallsQuarterRed)
+TEST(KonfidensTable, Konfidens200Balls25Percent)
 {
     SampleSize = 200;
     ObservedCount = 50;

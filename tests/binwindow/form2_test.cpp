@@ -333,7 +333,7 @@ TEST_F(Form2Test, BinTestWritesItsLines)
     EXPECT_EQ(inkOf(form->Bitmap()), 0);
 }
 
-TEST_F(Form2Test, KonfidensWorkedExampleTableChartAndCopies)
+TEST_F(Form2Test, Konfidens200Balls25PercentTableChartAndCopies)
 {
     showKonfidens();
     const QStringList memo = linesOf(form->Memo1);

@@ -126,7 +126,7 @@ TEST_F(MainWindow, MenuHasEveryCommandWithItsShortcut)
     EXPECT_TRUE(form->Konfidens1->isEnabled());
 }
 
-TEST_F(MainWindow, KonfidensFromTheMenuShowsTheWorkedExample)
+TEST_F(MainWindow, Konfidens200Balls25PercentFromTheMenu)
 {
     runTool(form->Konfidens1, form->Form7, [&] {
         form->Form7->Edit1->setFocus();

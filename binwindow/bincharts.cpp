@@ -116,8 +116,8 @@ ChartFrame DrawModelChart(const Grouping &g, const ChartGeometry &geometry)
         QString A;
         QString B;
         if (ShowShares) {
-            A = formatFixed(static_cast<double>(static_cast<long double>(RegionLow) / n), 6, 4);
-            B = formatFixed(static_cast<double>(static_cast<long double>(RegionHigh) / n), 6, 4);
+            A = formatFixed(StoredShare(RegionLow, n), 6, 4);
+            B = formatFixed(StoredShare(RegionHigh, n), 6, 4);
         } else {
             A = formatInt(RegionLow, 7);
             B = formatInt(RegionHigh);

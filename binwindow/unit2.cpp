@@ -559,12 +559,6 @@ void TForm2::DrawChartForPrinter(Platform::ChartCanvas &canvas)
     ChartCanvas = bitmapCanvas_.get();
 }
 
-void TForm2::toggleReadLine()
-{
-    ToggleReadLine(frame_);
-    PaintBox1->update();
-}
-
 void TForm2::CheckBox1Click()
 {
     ShowDetails = CheckBox1->isChecked();

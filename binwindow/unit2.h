@@ -223,7 +223,6 @@ private:
     void clearBitmap();
     void PaintBox1Paint();
     Unit2::ChartFrame drawChart();
-    void toggleReadLine();
     bool toolHasModelChart() const;
 
     void Edit1KeyPress(QChar &key);

@@ -187,6 +187,16 @@ void BuildBinCdf(int n, double &p);
 void BuildHypothesisCdf(int n);
 
 // ---------------------------------------------------------------------------
+// Shares.
+
+// The share count / n as the program stores it: divided in extended
+// precision, then rounded once to a double.
+inline double StoredShare(int count, int n)
+{
+    return static_cast<double>(static_cast<long double>(count) / n);
+}
+
+// ---------------------------------------------------------------------------
 // Searches.
 
 // The middle region a..b of the current BinCdf (n = SampleSizeReal) holding

@@ -1,6 +1,7 @@
 #include "bincharts.h"
 
 #include "chartcanvas.h"
+#include "columns.h"
 #include "textnum.h"
 
 #include <cmath>
@@ -11,16 +12,6 @@ using namespace Erkl;
 namespace Unit2 {
 
 namespace {
-
-int rounded(long double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
-
-QString blanks(qsizetype count)
-{
-    return count > 0 ? QString(count, u' ') : QString();
-}
 
 // P(X = k) from the table; k lies in 0..n.
 long double pointProbability(int k)
@@ -33,7 +24,7 @@ long double pointProbability(int k)
 Grouping GroupDistribution()
 {
     Grouping g;
-    const int n = rounded(SampleSizeReal);
+    const int n = Rounded(SampleSizeReal);
 
     // The plotted range: the middle region whose tails hold at most t
     // together, for the first t (in steps of 0.0001) whose region reaches 1.
@@ -53,7 +44,7 @@ Grouping GroupDistribution()
     if (g.Count > 15)
         g.Count = 10;
     // A range of a single count would give groups of no width.
-    g.Width = std::max(1, std::abs(rounded(static_cast<long double>(g.GroupTop - lo) / g.Count + 0.5L)));
+    g.Width = std::max(1, std::abs(Rounded(static_cast<long double>(g.GroupTop - lo) / g.Count + 0.5L)));
     for (int i = 2; i <= g.Count; ++i)
         g.Starts[i] = g.Starts[i - 1] + g.Width;
 
@@ -105,7 +96,7 @@ ChartFrame DrawModelChart(const Grouping &g, const ChartGeometry &geometry)
     f.Left = 50;
     f.Right = 600;
     ChartBottom = f.Base;
-    const int n = rounded(SampleSizeReal);
+    const int n = Rounded(SampleSizeReal);
 
     // The table of middle regions at the five levels.
     const int tableX = f.Left + 250;
@@ -123,7 +114,7 @@ ChartFrame DrawModelChart(const Grouping &g, const ChartGeometry &geometry)
             B = formatInt(RegionHigh);
         }
         canvas.textOut(tableX, f.Top - 150 + 20 * i,
-                       A + QStringLiteral("..") + B + blanks(18 - A.size() - B.size())
+                       A + QStringLiteral("..") + B + Blanks(18 - A.size() - B.size())
                            + formatFixed(level * 100, 2, 0) + QStringLiteral(" %"));
         if (i == 1) {
             Mid50Low = RegionLow;
@@ -145,7 +136,7 @@ ChartFrame DrawModelChart(const Grouping &g, const ChartGeometry &geometry)
 
     // Ticks every 5 percent up to the top row; the first is always drawn.
     for (int j = 1; j <= 1000; ++j) {
-        const int y = f.Base - rounded(static_cast<long double>(H) / 20 * S * j);
+        const int y = f.Base - Rounded(static_cast<long double>(H) / 20 * S * j);
         if (j > 1 && !(y > f.Top))
             break;
         canvas.textOut(f.Left - 40, y - 10, formatInt(5 * j, 3));
@@ -169,7 +160,7 @@ ChartFrame DrawModelChart(const Grouping &g, const ChartGeometry &geometry)
 
     canvas.setBrush(Platform::BrushStyle::DiagCross, Platform::Colors::Blue);
     for (int i = 1; i <= g.Count; ++i) {
-        int y = f.Base - rounded(g.Percents[static_cast<std::size_t>(i)] * S * H / 100);
+        int y = f.Base - Rounded(g.Percents[static_cast<std::size_t>(i)] * S * H / 100);
         if (y > f.Base - 1)
             y = f.Base - 1; // every bar is at least one pixel high
         const int x = i * C + f.Left;
@@ -250,7 +241,7 @@ ChartFrame DrawKonfidensChart(const ChartGeometry &geometry)
     const long double span = static_cast<long double>(ConfRows[4].High) - low5;
     // An interval that collapsed to one share puts every limit at the left edge.
     const long double X = span > 0 ? (f.Right - f.Left) / span : 0.0L;
-    auto place = [&](double v) { return rounded((v - low5) * X); };
+    auto place = [&](double v) { return Rounded((v - low5) * X); };
 
     const std::array<double, 10> values{ConfRows[4].Low,  ConfRows[3].Low,  ConfRows[2].Low,  ConfRows[1].Low,
                                         ConfRows[0].Low,  ConfRows[0].High, ConfRows[1].High, ConfRows[2].High,
@@ -287,7 +278,7 @@ ChartFrame DrawKonfidensChart(const ChartGeometry &geometry)
         canvas.lineTo(f.Left + xh, y);
         canvas.lineTo(f.Left + xh, f.Base);
         canvas.textOut(f.Left + (xl + xh) / 2, y - 10,
-                       formatInt(rounded(ConfLevels[static_cast<std::size_t>(i - 1)] * 100.0L)) + QStringLiteral("%"));
+                       formatInt(Rounded(ConfLevels[static_cast<std::size_t>(i - 1)] * 100.0L)) + QStringLiteral("%"));
     }
     return f;
 }

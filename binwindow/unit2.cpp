@@ -7,6 +7,7 @@
 #include "messagebox.h"
 #include "paintercanvas.h"
 #include "programfont.h"
+#include "textnum.h"
 #include "toolicons.h"
 
 #include <QCheckBox>
@@ -613,7 +614,7 @@ void TForm2::CopyTable()
     ModelText(true);
     QStringList lines{QStringLiteral(" ")};
     const QString heading = links_.headingText ? links_.headingText() : QString();
-    if (IsEntered(heading))
+    if (HoldsText(heading))
         lines << heading << QStringLiteral(" ");
     if (ToolMode == Tool::ModelUnknown)
         lines << memoLines(Memo2) << QStringLiteral(" ");
@@ -622,12 +623,12 @@ void TForm2::CopyTable()
 }
 
 // The entry fields take NumberChars only; Enter acts on a field that holds
-// more than a blank and is never passed on.
+// text and is never passed on.
 void TForm2::Edit1KeyPress(QChar &key)
 {
     if (key == Platform::FilteredLineEdit::Enter) {
         key = QChar();
-        if (IsEntered(Edit1->text()))
+        if (HoldsText(Edit1->text()))
             RegionEntry(Edit1->text());
         return;
     }
@@ -639,7 +640,7 @@ void TForm2::Edit2KeyPress(QChar &key)
 {
     if (key == Platform::FilteredLineEdit::Enter) {
         key = QChar();
-        if (IsEntered(Edit2->text()))
+        if (HoldsText(Edit2->text()))
             LargestMiddleWithout(Edit2->text());
         return;
     }
@@ -653,7 +654,7 @@ void TForm2::Edit3KeyPress(QChar &key)
 {
     if (key == Platform::FilteredLineEdit::Enter) {
         key = QChar();
-        if (IsEntered(Edit3->text()))
+        if (HoldsText(Edit3->text()))
             MiddleRegionForPercent(Edit3->text());
         return;
     }
@@ -665,13 +666,13 @@ void TForm2::Edit3KeyPress(QChar &key)
 
 void TForm2::SpeedButton7Click()
 {
-    if (IsEntered(Edit1->text()))
+    if (HoldsText(Edit1->text()))
         RegionEntry(Edit1->text());
 }
 
 void TForm2::SpeedButton8Click()
 {
-    if (IsEntered(Edit2->text()))
+    if (HoldsText(Edit2->text()))
         LargestMiddleWithout(Edit2->text());
 }
 

@@ -3,6 +3,7 @@
 #include "paintercanvas.h"
 #include "printer.h"
 #include "programfont.h"
+#include "textnum.h"
 #include "unit2.h"
 
 #include <QFont>
@@ -44,7 +45,7 @@ PageMeasures MeasurePage(QPrinter &printer, int lineCount)
 QStringList ReportLines(const QString &heading, const QStringList &modelLines)
 {
     QStringList lines;
-    if (heading > QStringLiteral(" ")) {
+    if (Erkl::HoldsText(heading)) {
         lines.append(heading);
         lines.append(QStringLiteral(" "));
     }

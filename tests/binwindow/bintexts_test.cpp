@@ -524,12 +524,3 @@ TEST(ModelText, BinModelAndKonfidensGiveOnlyTheirMemoLines)
         EXPECT_EQ(Unit2::ModelText(true, memo), (QStringList{row("    "), row("    Stikprøvestørrelse: 200")}));
     }
 }
-
-TEST(IsEntered, OnlyTextsAboveABlankCount)
-{
-    EXPECT_FALSE(Unit2::IsEntered(QString()));
-    EXPECT_FALSE(Unit2::IsEntered(QStringLiteral(" ")));
-    EXPECT_TRUE(Unit2::IsEntered(QStringLiteral("  ")));
-    EXPECT_TRUE(Unit2::IsEntered(QStringLiteral("0")));
-    EXPECT_TRUE(Unit2::IsEntered(QStringLiteral(",")));
-}

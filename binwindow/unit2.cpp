@@ -32,7 +32,8 @@ const QString Caption = QStringLiteral("Ups");
 
 // The paint box as designed: the client area left of the text panel and
 // below the two strips. The bitmap starts twice as large.
-constexpr QSize DesignedPaintBox(750 - 390, 557 - 53 - 116);
+constexpr QSize DesignedPaintBox(Designed::Width - Designed::Panel4Width,
+                                 Designed::Height - Designed::Panel1Height - Designed::Panel2Tall);
 // Smallest paint box: room for the widest chart and its labels.
 constexpr QSize SmallestPaintBox(660, 480);
 
@@ -118,7 +119,7 @@ TForm2::TForm2(QWidget *mainWindow, TForm2Links links)
     setFont(Platform::ProgramFont(16, true));
     setAutoFillBackground(true);
     hide();
-    setGeometry(0, 0, 750, 557);
+    setGeometry(0, 0, Designed::Width, Designed::Height);
 
     createControls();
 
@@ -259,19 +260,19 @@ void TForm2::layoutControls()
 {
     const int w = width();
     const int h = height();
-    Panel1->setGeometry(0, 0, w, 53);
-    int top = 53;
+    Panel1->setGeometry(0, 0, w, Designed::Panel1Height);
+    int top = Designed::Panel1Height;
     Panel2->setGeometry(0, top, w, panel2Height_);
     if (!Panel2->isHidden())
         top += panel2Height_;
     const int rest = std::max(0, h - top);
-    const int panel4Width = std::min(390, w);
+    const int panel4Width = std::min(Designed::Panel4Width, w);
     Panel4->setGeometry(w - panel4Width, top, panel4Width, rest);
     int memoTop = 0;
     if (!Panel6->isHidden()) {
-        Panel6->setGeometry(0, 0, panel4Width, 152);
-        Memo2->setGeometry(0, 0, panel4Width, 152);
-        memoTop = 152;
+        Panel6->setGeometry(0, 0, panel4Width, Designed::Panel6Height);
+        Memo2->setGeometry(0, 0, panel4Width, Designed::Panel6Height);
+        memoTop = Designed::Panel6Height;
     }
     Memo1->setGeometry(0, memoTop, panel4Width, std::max(0, rest - memoTop));
     ScrollBox1->setGeometry(0, top, w - panel4Width, rest);
@@ -389,7 +390,7 @@ void TForm2::ShowTool()
         links_.setEditEnabled(true);
 
     Panel2->hide();
-    setPanel2Height(86);
+    setPanel2Height(Designed::Panel2Short);
 
     BinCdf.fill(1, BinCdfTable::Last, 1.0);
     clearBitmap();
@@ -433,7 +434,7 @@ void TForm2::ShowTool()
         for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, Label6, BitBtn1, BitBtn2, BitBtn3,
                                                                   CheckBox1})
             control->show();
-        setPanel2Height(116);
+        setPanel2Height(Designed::Panel2Tall);
         CheckBox1->setChecked(detailsShown);
         HypProportion = Proportion;
         BuildBinCdf(n, Proportion);
@@ -547,11 +548,10 @@ bool TForm2::HasChart() const
 
 void TForm2::DrawChartForPrinter(Platform::ChartCanvas &canvas)
 {
-    constexpr int DesignedHeight = 557;
     if (HasChart()) {
         ChartCanvas = &canvas;
         PrintMode = true;
-        const ChartGeometry geometry{DesignedHeight, DesignedHeight};
+        const ChartGeometry geometry{Designed::Height, Designed::Height};
         if (toolHasModelChart())
             DrawModelChart(grouping_, geometry);
         else

@@ -96,6 +96,18 @@ inline void ResetWindowState()
 
 // ---------------------------------------------------------------------------
 
+// The binomial window as designed, in pixels. The strips keep these sizes
+// when the window follows the main window; the chart area takes the rest.
+namespace Designed {
+inline constexpr int Width = 750;         // client width
+inline constexpr int Height = 557;        // client height; a printed chart is placed for it
+inline constexpr int Panel1Height = 53;   // top strip: tool buttons and the tool's title
+inline constexpr int Panel2Tall = 116;    // parameter strip with Testgraf's three region rows
+inline constexpr int Panel2Short = 86;    // parameter strip of the other tools
+inline constexpr int Panel4Width = 390;   // text panel at the right
+inline constexpr int Panel6Height = 152;  // ModelUnknown's result memo above Memo1
+} // namespace Designed
+
 // The frame of the last chart drawn, in pixels: the read-off line runs from
 // Left to Right between Top and Base.
 struct ChartFrame {
@@ -239,6 +251,6 @@ private:
     std::unique_ptr<Platform::PainterCanvas> bitmapCanvas_;
     Unit2::Grouping grouping_;
     Unit2::ChartFrame frame_;
-    int panel2Height_ = 116;
+    int panel2Height_ = Unit2::Designed::Panel2Tall;
     bool chartShown_ = false; // the current tool has a chart of this window's own
 };

@@ -21,6 +21,16 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+// The main window as designed, in pixels and milliseconds.
+constexpr QSize DesignedSize(602, 300);   // before it is maximised; no effect after
+constexpr QSize TitleFrame(273, 225);     // the frame of the 270 by 220 title picture
+constexpr QPoint TitleOffset(140, 120);   // the picture's top left, back from the centre
+constexpr int TitleMilliseconds = 3000;   // how long the title picture stays
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -33,7 +43,7 @@ TForm1::TForm1(QWidget *parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    resize(602, 300);
+    resize(DesignedSize);
 
     auto *client = new QWidget(this);
     client->setAutoFillBackground(true);
@@ -44,7 +54,7 @@ TForm1::TForm1(QWidget *parent)
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(Shell::TitlePicture());
-    Image1->resize(273, 225);
+    Image1->resize(TitleFrame);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -145,9 +155,14 @@ void TForm1::FormShow()
     showMaximized();
     if (const QScreen *screen = this->screen())
         setGeometry(screen->availableGeometry());
-    Image1->move(width() / 2 - 140, height() / 2 - 120);
+    centreTitlePicture();
     Udskriv1->setEnabled(false);
-    Timer1->start(3000);
+    Timer1->start(TitleMilliseconds);
+}
+
+void TForm1::centreTitlePicture()
+{
+    Image1->move(width() / 2 - TitleOffset.x(), height() / 2 - TitleOffset.y());
 }
 
 void TForm1::Timer1Timer()
@@ -160,7 +175,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (Image1->isVisible())
-        Image1->move(width() / 2 - 140, height() / 2 - 120);
+        centreTitlePicture();
     if (Form2) // resizes can arrive while the windows are still being created
         Form2->FitToMainWindow();
 }

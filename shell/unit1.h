@@ -72,6 +72,7 @@ protected:
 
 private:
     void createMenu();
+    void centreTitlePicture();
     void createWindows();
     void FormShow();
     void Timer1Timer();

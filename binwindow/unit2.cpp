@@ -370,12 +370,66 @@ void TForm2::FitToMainWindow()
     resize(parentWidget()->width() - x(), parentWidget()->height());
 }
 
+QString TForm2::toolTitle(int tool)
+{
+    switch (tool) {
+    case Tool::Testgraf:
+        return QStringLiteral("Testgraf");
+    case Tool::BinTest:
+        return QStringLiteral("BIN-Test");
+    case Tool::ModelKnown:
+        return QStringLiteral("BIN-Model  Stikprøvestørrelse kendt");
+    case Tool::Konfidens:
+        return QStringLiteral("BIN-Konfidens");
+    case Tool::ModelUnknown:
+        return QStringLiteral("BIN-Model  Stikprøvestørrelse ukendt");
+    default:
+        return QString();
+    }
+}
+
+// The test graph shows details for shares from 0.05 to 0.95.
+bool TForm2::detailsFitTheShare()
+{
+    return 0.05 <= Proportion && Proportion <= 0.95;
+}
+
 bool TForm2::toolHasModelChart() const
 {
     return ToolMode == Tool::ModelKnown || ToolMode == Tool::ModelUnknown;
 }
 
 void TForm2::ShowTool()
+{
+    clearFrame();
+    const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
+    if (!InputCancelled && ToolMode >= Tool::First && ToolMode <= Tool::Last && toolInputUsable(n)) {
+        Panel2->show();
+        setCaption(Label8, toolTitle(ToolMode));
+        setEntryRowsEnabled(toolHasModelChart());
+        switch (ToolMode) {
+        case Tool::Testgraf:
+            showTestgraf(n);
+            break;
+        case Tool::BinTest:
+            showBinTest();
+            break;
+        case Tool::ModelKnown:
+            showModelKnown(n);
+            break;
+        case Tool::Konfidens:
+            showKonfidens();
+            break;
+        case Tool::ModelUnknown:
+            showModelUnknown();
+            break;
+        }
+    }
+    layoutControls();
+    PaintBox1->update();
+}
+
+void TForm2::clearFrame()
 {
     chartShown_ = false;
     SpeedButton6->setEnabled(false);
@@ -396,11 +450,10 @@ void TForm2::ShowTool()
     clearBitmap();
     FirstReading = true;
 
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             Label1, Label2, Label3, Label4, Label5, Label6, Label7, SpeedButton9, Edit1, Edit2, Edit3, BitBtn1,
-             BitBtn2, BitBtn3, Label9, Label10, Edit4, SpeedButton10, CheckBox1, CheckBox2, SpeedButton7,
-             SpeedButton8})
-        control->hide();
+    showControls({Label1, Label2, Label3, Label4, Label5, Label6, Label7, SpeedButton9, Edit1, Edit2, Edit3, BitBtn1,
+                  BitBtn2, BitBtn3, Label9, Label10, Edit4, SpeedButton10, CheckBox1, CheckBox2, SpeedButton7,
+                  SpeedButton8},
+                 false);
     setCaption(Label8, QString());
     Edit1->clear();
     Edit2->clear();
@@ -408,122 +461,111 @@ void TForm2::ShowTool()
     Edit4->clear();
     setCaption(Label1, QStringLiteral("Nyt godtagelsesområde"));
     setCaption(Label2, QStringLiteral("Indtast x  "));
+}
 
-    static const QStringList titles{QStringLiteral("Testgraf"), QStringLiteral("BIN-Test"),
-                                    QStringLiteral("BIN-Model  Stikprøvestørrelse kendt"),
-                                    QStringLiteral("BIN-Konfidens"),
-                                    QStringLiteral("BIN-Model  Stikprøvestørrelse ukendt")};
+void TForm2::showTestgraf(int n)
+{
+    showControls({Label4, Label5, Label6, BitBtn1, BitBtn2, BitBtn3, CheckBox1});
+    setPanel2Height(Designed::Panel2Tall);
+    CheckBox1->setChecked(detailsFitTheShare());
+    HypProportion = Proportion;
+    BuildBinCdf(n, Proportion);
+    const QStringList lines = TestgrafRegions(n);
+    setCaption(Label4, lines[0]);
+    setCaption(Label5, lines[1]);
+    setCaption(Label6, lines[2]);
+}
 
-    const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
-    if (InputCancelled || ToolMode < Tool::First || ToolMode > Tool::Last || !toolInputUsable(n)) {
-        layoutControls();
-        PaintBox1->update();
+void TForm2::showBinTest()
+{
+    showControls({Label4, Label5, Label6, Label2, Edit2, SpeedButton8});
+    setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
+    setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
+    setCaption(Label6, QStringLiteral("Godtagelsesområde : ") + LowText + QStringLiteral("..") + HighText);
+    CheckBox1->show();
+    CheckBox1->setChecked(detailsFitTheShare());
+    addMemoLines(Memo1, BinTestLines());
+    RegionKind = 2;
+    Redraw();
+}
+
+void TForm2::showModelKnown(int n)
+{
+    showControls({Label3, Edit1, SpeedButton7, Label2, Edit2, SpeedButton8, Label4, Label5, Label6, Edit3,
+                  SpeedButton9});
+    setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
+    setCaption(Label3, QStringLiteral("Indtast område"));
+    setCaption(Label2, QStringLiteral("Indtast obs.  "));
+    setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
+    setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
+    addMemoLines(Memo1, ModelKnownText());
+    showTop(Memo1);
+    BuildBinCdf(n, Proportion);
+    showModelChart();
+}
+
+void TForm2::showKonfidens()
+{
+    addMemoLines(Memo1, KonfidensTable());
+    showTop(Memo1);
+    chartShown_ = true;
+    Redraw();
+}
+
+void TForm2::showModelUnknown()
+{
+    Panel6->show();
+    Memo2->clear();
+    showControls({Label3, Edit1, SpeedButton7, Label2, Edit2, SpeedButton8, Label6, Edit3, SpeedButton9});
+    setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
+    setCaption(Label2, QStringLiteral("Indtast obs.  "));
+    setCaption(Label3, QStringLiteral("Indtast område"));
+    layoutControls();
+    const MemoResult result = ModelUnknownText();
+    if (!result.Message.isEmpty())
+        Platform::ShowMessage(this, result.Message, Caption);
+    addMemoLines(Memo2, result.Lines);
+    showTop(Memo2);
+    if (InputCancelled) {
+        // Without a sample size there is no model to read from.
+        setEntryRowsEnabled(false);
         return;
     }
+    showModelChart();
+}
 
-    Panel2->show();
-    setCaption(Label8, titles[ToolMode - Tool::First]);
-    const bool detailsShown = 0.05 <= Proportion && Proportion <= 0.95;
-    const bool entryRowsUsable = toolHasModelChart();
-    for (QWidget *control : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7, SpeedButton8,
-                                                              SpeedButton9})
-        control->setEnabled(entryRowsUsable);
+// The BIN-Model chart of the table just built, with counts on its axis.
+void TForm2::showModelChart()
+{
+    CheckBox2->show();
+    CheckBox2->setChecked(false);
+    ShowShares = false;
+    grouping_ = GroupDistribution();
+    middleRegions_ = MiddleRegionsAtLevels();
+    chartShown_ = true;
+    Redraw();
+}
 
-    switch (ToolMode) {
-    case Tool::Testgraf: {
-        for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, Label6, BitBtn1, BitBtn2, BitBtn3,
-                                                                  CheckBox1})
-            control->show();
-        setPanel2Height(Designed::Panel2Tall);
-        CheckBox1->setChecked(detailsShown);
-        HypProportion = Proportion;
-        BuildBinCdf(n, Proportion);
-        const QStringList lines = TestgrafRegions(n);
-        setCaption(Label4, lines[0]);
-        setCaption(Label5, lines[1]);
-        setCaption(Label6, lines[2]);
-        break;
-    }
-    case Tool::BinTest:
-        for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, Label6, Label2, Edit2, SpeedButton8})
-            control->show();
-        setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
-        setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
-        setCaption(Label6, QStringLiteral("Godtagelsesområde : ") + LowText + QStringLiteral("..") + HighText);
-        CheckBox1->show();
-        CheckBox1->setChecked(detailsShown);
-        addMemoLines(Memo1, BinTestLines());
-        RegionKind = 2;
-        Redraw();
-        break;
-    case Tool::ModelKnown:
-        for (QWidget *control : std::initializer_list<QWidget *>{Label3, Edit1, SpeedButton7, Label2, Edit2,
-                                                                  SpeedButton8, Label4, Label5, Label6, Edit3,
-                                                                  SpeedButton9})
-            control->show();
-        setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
-        setCaption(Label3, QStringLiteral("Indtast område"));
-        setCaption(Label2, QStringLiteral("Indtast obs.  "));
-        setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
-        setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
-        addMemoLines(Memo1, ModelKnownText());
-        showTop(Memo1);
-        CheckBox2->show();
-        CheckBox2->setChecked(false);
-        ShowShares = false;
-        BuildBinCdf(n, Proportion);
-        grouping_ = GroupDistribution();
-        chartShown_ = true;
-        Redraw();
-        break;
-    case Tool::Konfidens:
-        addMemoLines(Memo1, KonfidensTable());
-        showTop(Memo1);
-        chartShown_ = true;
-        Redraw();
-        break;
-    case Tool::ModelUnknown: {
-        Panel6->show();
-        Memo2->clear();
-        for (QWidget *control : std::initializer_list<QWidget *>{Label3, Edit1, SpeedButton7, Label2, Edit2,
-                                                                  SpeedButton8, Label6, Edit3, SpeedButton9})
-            control->show();
-        setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
-        setCaption(Label2, QStringLiteral("Indtast obs.  "));
-        setCaption(Label3, QStringLiteral("Indtast område"));
-        layoutControls();
-        const MemoResult result = ModelUnknownText();
-        if (!result.Message.isEmpty())
-            Platform::ShowMessage(this, result.Message, Caption);
-        addMemoLines(Memo2, result.Lines);
-        showTop(Memo2);
-        if (!InputCancelled) {
-            CheckBox2->show();
-            CheckBox2->setChecked(false);
-            ShowShares = false;
-            grouping_ = GroupDistribution();
-            chartShown_ = true;
-            Redraw();
-        } else {
-            // Without a sample size there is no model to read from.
-            for (QWidget *control : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7,
-                                                                      SpeedButton8, SpeedButton9})
-                control->setEnabled(false);
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    layoutControls();
-    PaintBox1->update();
+void TForm2::showControls(std::initializer_list<QWidget *> controls, bool shown)
+{
+    for (QWidget *control : controls)
+        control->setVisible(shown);
+}
+
+// The three entry rows read from a BIN-Model chart; the other tools show
+// some of them disabled.
+void TForm2::setEntryRowsEnabled(bool enabled)
+{
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7, SpeedButton8, SpeedButton9})
+        control->setEnabled(enabled);
 }
 
 Unit2::ChartFrame TForm2::drawChart()
 {
     const ChartGeometry geometry{height(), parentWidget() ? parentWidget()->window()->height() : height()};
     if (toolHasModelChart())
-        return DrawModelChart(grouping_, geometry);
+        return DrawModelChart(grouping_, middleRegions_, geometry);
     if (ToolMode == Tool::Konfidens)
         return DrawKonfidensChart(geometry);
     // Testgraf and BIN-Test: the test graph is not drawn by this window yet.
@@ -553,7 +595,7 @@ void TForm2::DrawChartForPrinter(Platform::ChartCanvas &canvas)
         PrintMode = true;
         const ChartGeometry geometry{Designed::Height, Designed::Height};
         if (toolHasModelChart())
-            DrawModelChart(grouping_, geometry);
+            DrawModelChart(grouping_, middleRegions_, geometry);
         else
             DrawKonfidensChart(geometry);
     }

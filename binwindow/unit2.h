@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QCheckBox;
@@ -116,6 +117,15 @@ struct ChartFrame {
     int Top = 0;
     int Base = 0;
 };
+
+// A region of whole counts Low..High.
+struct CountRegion {
+    int Low = 0;
+    int High = 0;
+};
+
+// The middle regions of a BIN-Model tool at the five ConfLevels, in order.
+using MiddleRegionRows = std::array<CountRegion, Erkl::ConfLevels.size()>;
 
 // The distribution of the BIN-Model tools grouped into at most 15 bars.
 // Entry 0 is computed but never drawn.
@@ -236,6 +246,19 @@ private:
     void PaintBox1Paint();
     Unit2::ChartFrame drawChart();
     bool toolHasModelChart() const;
+    static QString toolTitle(int tool);
+    static bool detailsFitTheShare();
+
+    // The steps of ShowTool: the empty frame, then one layout per tool.
+    void clearFrame();
+    void showTestgraf(int n);
+    void showBinTest();
+    void showModelKnown(int n);
+    void showKonfidens();
+    void showModelUnknown();
+    void showModelChart();
+    void showControls(std::initializer_list<QWidget *> controls, bool shown = true);
+    void setEntryRowsEnabled(bool enabled);
 
     void Edit1KeyPress(QChar &key);
     void Edit2KeyPress(QChar &key);
@@ -250,6 +273,7 @@ private:
     std::unique_ptr<QPainter> bitmapPainter_;
     std::unique_ptr<Platform::PainterCanvas> bitmapCanvas_;
     Unit2::Grouping grouping_;
+    Unit2::MiddleRegionRows middleRegions_{};
     Unit2::ChartFrame frame_;
     int panel2Height_ = Unit2::Designed::Panel2Tall;
     bool chartShown_ = false; // the current tool has a chart of this window's own

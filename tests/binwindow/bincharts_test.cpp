@@ -36,6 +36,13 @@ protected:
     }
     void TearDown() override { Unit2::ChartCanvas = nullptr; }
 
+    // The BIN-Model chart of g with its table of middle regions, as the
+    // window computes them for the current table.
+    Unit2::ChartFrame drawModel(const Unit2::Grouping &g, const Unit2::ChartGeometry &geometry)
+    {
+        return Unit2::DrawModelChart(g, Unit2::MiddleRegionsAtLevels(), geometry);
+    }
+
     // The texts drawn in one row of the canvas, left to right as drawn.
     QList<Op> textsAt(int y) const
     {
@@ -175,7 +182,7 @@ TEST_F(ChartTest, ModelChartOfTenBallsFrameAxesTableAndLabels)
 {
     UseModel(10, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    const Unit2::ChartFrame f = Unit2::DrawModelChart(g, Geometry);
+    const Unit2::ChartFrame f = drawModel(g, Geometry);
     EXPECT_EQ(f.Left, 50);
     EXPECT_EQ(f.Right, 600);
     EXPECT_EQ(f.Top, 150);
@@ -218,11 +225,25 @@ TEST_F(ChartTest, ModelChartOfTenBallsFrameAxesTableAndLabels)
     EXPECT_EQ(canvas.brushColor(), Platform::Colors::White);
 }
 
+TEST_F(ChartTest, DrawingTheChartLeavesTheMiddleRegionsAlone)
+{
+    UseModel(10, 0.5);
+    const Unit2::MiddleRegionRows rows = Unit2::MiddleRegionsAtLevels();
+    EXPECT_EQ(Unit2::Mid50Low, rows[0].Low);
+    EXPECT_EQ(Unit2::Mid50High, rows[0].High);
+    EXPECT_EQ(Unit2::RegionLow, rows[4].Low);
+    EXPECT_EQ(Unit2::RegionHigh, rows[4].High);
+    Unit2::Mid50Low = Unit2::Mid50High = -1;
+    Unit2::DrawModelChart(Unit2::GroupDistribution(), rows, Geometry);
+    EXPECT_EQ(Unit2::Mid50Low, -1);
+    EXPECT_EQ(Unit2::Mid50High, -1);
+}
+
 TEST_F(ChartTest, TallestBarFillsSixtyPercentAndTicksFollowTheScale)
 {
     UseModel(10, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QList<Op> bars = canvas.rectangles();
     ASSERT_EQ(bars.size(), 11);
     const double S = 60 / g.LargestPercent;
@@ -262,7 +283,7 @@ TEST_F(ChartTest, AGroupAboveSixtyPercentIsDrawnAtItsOwnPercentOfTheHeight)
     UseModel(1, 0.9); // 10 % and 90 %
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 2);
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QList<Op> bars = canvas.rectangles();
     ASSERT_EQ(bars.size(), 2);
     EXPECT_EQ(bars[0].y1, ModelBase - 40);  // 10 % of 400
@@ -276,7 +297,7 @@ TEST_F(ChartTest, EveryBarIsAtLeastOnePixelHigh)
 {
     UseModel(20, 0.5); // the first group holds 0.13 % of the tallest's 33.6 %
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    Unit2::DrawModelChart(g, Unit2::ChartGeometry{500, 500}); // base 250, height 100
+    drawModel(g, Unit2::ChartGeometry{500, 500}); // base 250, height 100
     const QList<Op> bars = canvas.rectangles();
     ASSERT_EQ(bars.size(), g.Count);
     ASSERT_EQ(std::nearbyint(g.Percents[1] * (60 / g.LargestPercent) * 100 / 100), 0);
@@ -289,7 +310,7 @@ TEST_F(ChartTest, ThousandBallsLabelInThreeRows)
 {
     UseModel(1000, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QStringList starts = textsOf(textsAt(ModelBase + 10));
     const QStringList dashes = textsOf(textsAt(ModelBase + 25));
     const QStringList ends = textsOf(textsAt(ModelBase + 40));
@@ -305,7 +326,7 @@ TEST_F(ChartTest, ThousandBallsLabelInThreeRows)
     // BIN-Model with n unknown places its labels 5 pixels further right.
     canvas.ops.clear();
     ToolMode = Tool::ModelUnknown;
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     EXPECT_EQ(textsAt(ModelBase + 10)[0].x1, 55 + 50 - 35);
 }
 
@@ -315,7 +336,7 @@ TEST_F(ChartTest, HundredBallsLabelGroupsOnOneLine)
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 10);
     ASSERT_LT(g.Starts[10], 100);
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QStringList labels = textsOf(textsAt(ModelBase + 10));
     ASSERT_EQ(labels.size(), 10);
     EXPECT_EQ(labels[0], QStringLiteral("%1-%2").arg(g.Starts[1]).arg(g.Starts[1] + g.Width - 1));
@@ -328,7 +349,7 @@ TEST_F(ChartTest, SharesShowTheTableAndTheLabelsInPercentOfN)
     Unit2::ShowShares = true;
     UseModel(1000, 0.5); // ten groups: two decimals
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QList<Op> starts = textsAt(ModelBase + 10);
     // "%" in front of the first and the third label row.
     ASSERT_EQ(starts.size(), 11);
@@ -351,7 +372,7 @@ TEST_F(ChartTest, SharesShowTheTableAndTheLabelsInPercentOfN)
     const QList<Op> sharedBars = canvas.rectangles();
     canvas.ops.clear();
     Unit2::ShowShares = false;
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QList<Op> countBars = canvas.rectangles();
     ASSERT_EQ(sharedBars.size(), countBars.size());
     for (qsizetype i = 0; i < countBars.size(); ++i)
@@ -364,7 +385,7 @@ TEST_F(ChartTest, SharesWithThirteenOrMoreGroupsUseOneDecimal)
     UseModel(15, 0.5); // range 1..14: fourteen groups of one count
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 14);
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QList<Op> labels = textsAt(ModelBase + 10);
     ASSERT_EQ(labels.size(), 15); // "%" and fourteen labels
     EXPECT_EQ(labels[1].text, QStringLiteral("6.7"));   // 100 * 1 / 15
@@ -379,7 +400,7 @@ TEST_F(ChartTest, SharesWithFewGroupsUseThreeDecimals)
     UseModel(3, 0.5); // four groups
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 4);
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     EXPECT_EQ(textsOf(textsAt(ModelBase + 10)),
               (QStringList{QStringLiteral("%"), QStringLiteral("0.000"), QStringLiteral("33.333"),
                            QStringLiteral("66.667"), QStringLiteral("100.000")}));
@@ -390,7 +411,7 @@ TEST_F(ChartTest, PrinterGeometry)
     Unit2::PrintMode = true;
     canvas.setFontSize(30);
     UseModel(10, 0.5);
-    const Unit2::ChartFrame f = Unit2::DrawModelChart(Unit2::GroupDistribution(), Geometry);
+    const Unit2::ChartFrame f = drawModel(Unit2::GroupDistribution(), Geometry);
     EXPECT_EQ(f.Top, 350);
     EXPECT_EQ(f.Base, 1100);
     EXPECT_EQ(canvas.findText(QStringLiteral("10.."))->fontSize, 30); // the printer's font stays

@@ -148,6 +148,16 @@ TForm2::~TForm2()
 
 void TForm2::createControls()
 {
+    createPanel1();
+    createPanel2();
+    createTextPanel();
+    createChartArea();
+    connectHandlers();
+}
+
+// The top strip: the tool buttons and the tool's title.
+void TForm2::createPanel1()
+{
     Panel1 = new QWidget(this);
     Panel1->setAutoFillBackground(true);
     SpeedButton6 = makeSpeedButton(Panel1, 32, 10, MakeToolIcon(ToolIcon::PrintChart),
@@ -163,7 +173,12 @@ void TForm2::createControls()
     SpeedButton5 = makeSpeedButton(Panel1, 212, 10, MakeToolIcon(ToolIcon::SeeModel), QStringLiteral("Se model"));
     SpeedButton6->setEnabled(false); // until a chart is shown
     Label8 = makeLabel(Panel1, 344, 17);
+}
 
+// The parameter strip: parameter lines, Testgraf's region buttons and the
+// entry rows.
+void TForm2::createPanel2()
+{
     Panel2 = new QWidget(this);
     Panel2->setAutoFillBackground(true);
     Label4 = makeLabel(Panel2, 16, 6);
@@ -206,7 +221,11 @@ void TForm2::createControls()
     Edit1->keyPressHandler = [this](QChar &key) { Edit1KeyPress(key); };
     Edit2->keyPressHandler = [this](QChar &key) { Edit2KeyPress(key); };
     Edit3->keyPressHandler = [this](QChar &key) { Edit3KeyPress(key); };
+}
 
+// The text panel at the right: ModelUnknown's result memo above the table.
+void TForm2::createTextPanel()
+{
     Panel4 = new QWidget(this);
     Panel6 = new QWidget(Panel4);
     Memo2 = new QPlainTextEdit(Panel6);
@@ -218,7 +237,10 @@ void TForm2::createControls()
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
 
+void TForm2::createChartArea()
+{
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setBackgroundRole(QPalette::Base);
@@ -230,7 +252,10 @@ void TForm2::createControls()
     CheckBox2->move(40, 20);
     CheckBox2->adjustSize();
     CheckBox2->hide();
+}
 
+void TForm2::connectHandlers()
+{
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         if (links_.openHeadingDialog)
             links_.openHeadingDialog();

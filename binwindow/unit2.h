@@ -239,6 +239,11 @@ protected:
 
 private:
     void createControls();
+    void createPanel1();
+    void createPanel2();
+    void createTextPanel();
+    void createChartArea();
+    void connectHandlers();
     void layoutControls();
     void setPanel2Height(int height);
     void allocateBitmap(QSize logicalSize);

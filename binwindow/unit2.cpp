@@ -689,46 +689,35 @@ void TForm2::CopyTable()
     Platform::CopyLines(lines);
 }
 
-// The entry fields take NumberChars only; Enter acts on a field that holds
-// text and is never passed on.
-void TForm2::Edit1KeyPress(QChar &key)
+// The entry fields take NumberChars only, Edit2 and Edit3 with a typed comma
+// as a point; Enter acts on a field that holds text and is never passed on.
+void TForm2::entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, void (TForm2::*act)(const QString &))
 {
     if (key == Platform::FilteredLineEdit::Enter) {
         key = QChar();
-        if (HoldsText(Edit1->text()))
-            RegionEntry(Edit1->text());
+        if (HoldsText(text))
+            (this->*act)(text);
         return;
     }
+    if (commaIsPoint && key == u',')
+        key = u'.';
     if (!Platform::IsNumberChar(key))
         key = QChar();
+}
+
+void TForm2::Edit1KeyPress(QChar &key)
+{
+    entryKeyPress(key, Edit1->text(), false, &TForm2::RegionEntry);
 }
 
 void TForm2::Edit2KeyPress(QChar &key)
 {
-    if (key == Platform::FilteredLineEdit::Enter) {
-        key = QChar();
-        if (HoldsText(Edit2->text()))
-            LargestMiddleWithout(Edit2->text());
-        return;
-    }
-    if (key == u',')
-        key = u'.';
-    if (!Platform::IsNumberChar(key))
-        key = QChar();
+    entryKeyPress(key, Edit2->text(), true, &TForm2::LargestMiddleWithout);
 }
 
 void TForm2::Edit3KeyPress(QChar &key)
 {
-    if (key == Platform::FilteredLineEdit::Enter) {
-        key = QChar();
-        if (HoldsText(Edit3->text()))
-            MiddleRegionForPercent(Edit3->text());
-        return;
-    }
-    if (key == u',')
-        key = u'.';
-    if (!Platform::IsNumberChar(key))
-        key = QChar();
+    entryKeyPress(key, Edit3->text(), true, &TForm2::MiddleRegionForPercent);
 }
 
 void TForm2::SpeedButton7Click()
@@ -748,9 +737,22 @@ void TForm2::SpeedButton9Click()
     MiddleRegionForPercent(Edit3->text());
 }
 
+// The readings of the entry rows need a BIN-Model chart on show.
+bool TForm2::readingsAvailable() const
+{
+    return !InputCancelled && toolHasModelChart() && chartShown_;
+}
+
+void TForm2::showReading(const MemoResult &result)
+{
+    if (!result.Message.isEmpty())
+        Platform::ShowMessage(this, result.Message, Caption);
+    addMemoLines(Memo1, result.Lines);
+}
+
 void TForm2::RegionEntry(const QString &text)
 {
-    if (InputCancelled || !toolHasModelChart() || !chartShown_)
+    if (!readingsAvailable())
         return;
     ObservedPercentText = text;
     addMemoLines(Memo1, RegionProbability());
@@ -758,20 +760,12 @@ void TForm2::RegionEntry(const QString &text)
 
 void TForm2::LargestMiddleWithout(const QString &text)
 {
-    if (InputCancelled || !toolHasModelChart() || !chartShown_)
-        return;
-    const MemoResult result = Unit2::LargestMiddleWithout(text);
-    if (!result.Message.isEmpty())
-        Platform::ShowMessage(this, result.Message, Caption);
-    addMemoLines(Memo1, result.Lines);
+    if (readingsAvailable())
+        showReading(Unit2::LargestMiddleWithout(text));
 }
 
 void TForm2::MiddleRegionForPercent(const QString &text)
 {
-    if (InputCancelled || !toolHasModelChart() || !chartShown_)
-        return;
-    const MemoResult result = Unit2::MiddleRegionForPercent(text);
-    if (!result.Message.isEmpty())
-        Platform::ShowMessage(this, result.Message, Caption);
-    addMemoLines(Memo1, result.Lines);
+    if (readingsAvailable())
+        showReading(Unit2::MiddleRegionForPercent(text));
 }

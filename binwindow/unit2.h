@@ -31,6 +31,8 @@ class PainterCanvas;
 
 namespace Unit2 {
 
+struct MemoResult;
+
 // ---------------------------------------------------------------------------
 // State of the binomial window that the menu, the dialogs and the engine do
 // not use. Plain globals, living for the whole run; every reader sees the
@@ -265,6 +267,9 @@ private:
     void showControls(std::initializer_list<QWidget *> controls, bool shown = true);
     void setEntryRowsEnabled(bool enabled);
 
+    void entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, void (TForm2::*act)(const QString &));
+    bool readingsAvailable() const;
+    void showReading(const Unit2::MemoResult &result);
     void Edit1KeyPress(QChar &key);
     void Edit2KeyPress(QChar &key);
     void Edit3KeyPress(QChar &key);

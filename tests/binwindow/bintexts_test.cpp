@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace Erkl;
@@ -35,6 +36,11 @@ struct TestgrafCase {
     const char *label5;
     const char *label6;
 };
+
+void PrintTo(const TestgrafCase &c, std::ostream *os)
+{
+    *os << c.n << " balls at " << c.p << " chance " << c.chance;
+}
 
 class TestgrafRegionsTest : public ::testing::TestWithParam<TestgrafCase> {};
 
@@ -243,6 +249,11 @@ struct UnknownCase {
     const char *percentHead; // the region line up to the counts
 };
 
+void PrintTo(const UnknownCase &c, std::ostream *os)
+{
+    *os << "chance " << c.chance;
+}
+
 class ModelUnknownTextTest : public ::testing::TestWithParam<UnknownCase> {};
 
 TEST_P(ModelUnknownTextTest, SampleSizeAndAlignedRegionLines)
@@ -315,6 +326,11 @@ struct RegionCase {
     const char *typed;
     const char *line;
 };
+
+void PrintTo(const RegionCase &c, std::ostream *os)
+{
+    *os << "typed " << c.typed;
+}
 
 class RegionProbabilityTest : public ::testing::TestWithParam<RegionCase> {};
 

@@ -261,26 +261,35 @@ TEST_F(Form2Test, ShowingATwiceGivesTheSameWindow)
     }
 }
 
-TEST_F(Form2Test, TestgrafDetailsFollowTheShare)
+struct DetailsCase {
+    double share;
+    bool details;
+};
+
+void PrintTo(const DetailsCase &c, std::ostream *os)
 {
-    struct Case {
-        double share;
-        bool details;
-    };
-    for (const Case c : {Case{0.05, true}, Case{0.95, true}, Case{0.5, true}, Case{0.049, false},
-                         Case{0.951, false}}) {
-        SCOPED_TRACE(c.share);
-        ToolMode = Tool::Testgraf;
-        SampleSizeReal = 50;
-        Proportion = c.share;
-        AcceptChance = 0.95;
-        InputCancelled = false;
-        form->ShowTool();
-        EXPECT_EQ(form->CheckBox1->isChecked(), c.details);
-        EXPECT_FALSE(form->CheckBox1->isHidden());
-        EXPECT_EQ(HypProportion, c.share);
-    }
+    *os << "share " << c.share;
 }
+
+class TestgrafDetails : public Form2Test, public ::testing::WithParamInterface<DetailsCase> {};
+
+TEST_P(TestgrafDetails, FollowTheShare)
+{
+    const DetailsCase c = GetParam();
+    ToolMode = Tool::Testgraf;
+    SampleSizeReal = 50;
+    Proportion = c.share;
+    AcceptChance = 0.95;
+    InputCancelled = false;
+    form->ShowTool();
+    EXPECT_EQ(form->CheckBox1->isChecked(), c.details);
+    EXPECT_FALSE(form->CheckBox1->isHidden());
+    EXPECT_EQ(HypProportion, c.share);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, TestgrafDetails,
+                         ::testing::Values(DetailsCase{0.05, true}, DetailsCase{0.95, true}, DetailsCase{0.5, true},
+                                           DetailsCase{0.049, false}, DetailsCase{0.951, false}));
 
 TEST_F(Form2Test, TestgrafShowsItsRegionLinesButNoChartYet)
 {
@@ -533,36 +542,46 @@ TEST_F(Form2Test, ToolButtonsReachTheMainWindow)
                               .join(u'\n'));
 }
 
-TEST_F(Form2Test, ParametersOutsideTheirRangesLeaveAnEmptyFrame)
+struct UnusableCase {
+    int tool;
+    double n;
+    double share;
+    int observed;
+};
+
+void PrintTo(const UnusableCase &c, std::ostream *os)
 {
-    struct Case {
-        int tool;
-        double n;
-        double share;
-        int observed;
-    };
-    // Sample sizes beyond the table or below 1, shares outside 0..1, a count
-    // above the sample size: nothing a dialog lets through, and nothing the
-    // window may compute from.
-    for (const Case c : {Case{Tool::ModelKnown, 100001, 0.5, 0}, Case{Tool::ModelKnown, 0, 0.5, 0},
-                         Case{Tool::Testgraf, 50, 1.0, 0}, Case{Tool::ModelKnown, 50, 0.0, 0},
-                         Case{Tool::Konfidens, 100, 0.5, 101}, Case{Tool::Konfidens, 200000, 0.5, 3},
-                         Case{Tool::ModelUnknown, 0, 1.5, 0}}) {
-        SCOPED_TRACE(c.tool);
-        ToolMode = c.tool;
-        SampleSizeReal = c.n;
-        SampleSize = static_cast<int>(c.n);
-        Proportion = c.share;
-        BoxProportion = c.share;
-        MiddleChance = 0.95;
-        MiddleWidth = 0.1;
-        ObservedCount = c.observed;
-        InputCancelled = false;
-        form->ShowTool();
-        EXPECT_TRUE(form->Panel2->isHidden());
-        EXPECT_EQ(inkOf(form->Bitmap()), 0);
-        form->CopyChart();
-        EXPECT_TRUE(copiedImage.isNull());
-        EXPECT_TRUE(messages.empty());
-    }
+    *os << "tool " << c.tool << " n " << c.n << " share " << c.share << " observed " << c.observed;
 }
+
+class UnusableParameters : public Form2Test, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableParameters, LeaveAnEmptyFrame)
+{
+    const UnusableCase c = GetParam();
+    ToolMode = c.tool;
+    SampleSizeReal = c.n;
+    SampleSize = static_cast<int>(c.n);
+    Proportion = c.share;
+    BoxProportion = c.share;
+    MiddleChance = 0.95;
+    MiddleWidth = 0.1;
+    ObservedCount = c.observed;
+    InputCancelled = false;
+    form->ShowTool();
+    EXPECT_TRUE(form->Panel2->isHidden());
+    EXPECT_EQ(inkOf(form->Bitmap()), 0);
+    form->CopyChart();
+    EXPECT_TRUE(copiedImage.isNull());
+    EXPECT_TRUE(messages.empty());
+}
+
+// Sample sizes beyond the table or below 1, shares outside 0..1, a count
+// above the sample size: nothing a dialog lets through, and nothing the
+// window may compute from.
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheirRanges, UnusableParameters,
+    ::testing::Values(UnusableCase{Tool::ModelKnown, 100001, 0.5, 0}, UnusableCase{Tool::ModelKnown, 0, 0.5, 0},
+                      UnusableCase{Tool::Testgraf, 50, 1.0, 0}, UnusableCase{Tool::ModelKnown, 50, 0.0, 0},
+                      UnusableCase{Tool::Konfidens, 100, 0.5, 101}, UnusableCase{Tool::Konfidens, 200000, 0.5, 3},
+                      UnusableCase{Tool::ModelUnknown, 0, 1.5, 0}));

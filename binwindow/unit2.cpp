@@ -3,6 +3,7 @@
 #include "bincharts.h"
 #include "bintexts.h"
 #include "clipboard.h"
+#include "columns.h"
 #include "filterededit.h"
 #include "messagebox.h"
 #include "paintercanvas.h"
@@ -427,7 +428,7 @@ bool TForm2::toolHasModelChart() const
 void TForm2::ShowTool()
 {
     clearFrame();
-    const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
+    const int n = Rounded(SampleSizeReal);
     if (!InputCancelled && ToolMode >= Tool::First && ToolMode <= Tool::Last && toolInputUsable(n)) {
         Panel2->show();
         setCaption(Label8, toolTitle(ToolMode));

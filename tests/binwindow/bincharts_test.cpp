@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 using namespace Erkl;
 using Op = Platform::RecordingCanvas::Op;
@@ -379,32 +380,40 @@ TEST_F(ChartTest, SharesShowTheTableAndTheLabelsInPercentOfN)
         EXPECT_EQ(sharedBars[i].y1, countBars[i].y1);
 }
 
-TEST_F(ChartTest, SharesWithThirteenOrMoreGroupsUseOneDecimal)
+// The decimals of share labels follow the number of groups.
+struct ShareLabelCase {
+    int n;
+    int groups;
+    const char *labels; // the first label row, "%" first, separated by blanks
+};
+
+void PrintTo(const ShareLabelCase &c, std::ostream *os)
 {
+    *os << c.n << " balls";
+}
+
+class ShareLabels : public ChartTest, public ::testing::WithParamInterface<ShareLabelCase> {};
+
+TEST_P(ShareLabels, DecimalsFollowTheGroupCount)
+{
+    const ShareLabelCase c = GetParam();
     Unit2::ShowShares = true;
-    UseModel(15, 0.5); // range 1..14: fourteen groups of one count
+    UseModel(c.n, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    ASSERT_EQ(g.Count, 14);
+    ASSERT_EQ(g.Count, c.groups);
     drawModel(g, Geometry);
-    const QList<Op> labels = textsAt(ModelBase + 10);
-    ASSERT_EQ(labels.size(), 15); // "%" and fourteen labels
-    EXPECT_EQ(labels[1].text, QStringLiteral("6.7"));   // 100 * 1 / 15
-    EXPECT_EQ(labels[14].text, QStringLiteral("93.3")); // 100 * 14 / 15
+    EXPECT_EQ(textsOf(textsAt(ModelBase + 10)), QString::fromLatin1(c.labels).split(u' '));
     // Single counts: one row only.
     EXPECT_TRUE(textsAt(ModelBase + 40).isEmpty());
 }
 
-TEST_F(ChartTest, SharesWithFewGroupsUseThreeDecimals)
-{
-    Unit2::ShowShares = true;
-    UseModel(3, 0.5); // four groups
-    const Unit2::Grouping g = Unit2::GroupDistribution();
-    ASSERT_EQ(g.Count, 4);
-    drawModel(g, Geometry);
-    EXPECT_EQ(textsOf(textsAt(ModelBase + 10)),
-              (QStringList{QStringLiteral("%"), QStringLiteral("0.000"), QStringLiteral("33.333"),
-                           QStringLiteral("66.667"), QStringLiteral("100.000")}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Groups, ShareLabels,
+    ::testing::Values(
+        // Range 1..14: fourteen groups of one count, one decimal (100 * 1 / 15 is 6.7).
+        ShareLabelCase{15, 14, "% 6.7 13.3 20.0 26.7 33.3 40.0 46.7 53.3 60.0 66.7 73.3 80.0 86.7 93.3"},
+        // Four groups: three decimals.
+        ShareLabelCase{3, 4, "% 0.000 33.333 66.667 100.000"}));
 
 TEST_F(ChartTest, PrinterGeometry)
 {

@@ -20,27 +20,48 @@ long double pointProbability(int k)
     return static_cast<long double>(BinCdf[k]) - BinCdf[k - 1];
 }
 
+// The plotted range: the middle region whose tails hold at most t together,
+// for the first t (in steps of 0.0001) whose region reaches 1.
+CountRegion plottedRange()
+{
+    CountRegion range;
+    for (int steps = 1; steps <= 10000; ++steps) {
+        MiddleRegion(range.Low, range.High, steps / 10000.0);
+        if (range.High >= 1)
+            break;
+    }
+    return range;
+}
+
+// The percent probability of the group of width counts from k on. The
+// summing stops after a count without probability and never passes n, the
+// last count of the table; k is left at the last count summed.
+long double groupPercent(int &k, int width, int n)
+{
+    long double last = pointProbability(k);
+    long double percent = 100 * last;
+    for (int j = 1; j < width && last > 0 && k < n; ++j) {
+        ++k;
+        last = pointProbability(k);
+        if (last > 0)
+            percent += 100 * last;
+    }
+    return percent;
+}
+
 } // namespace
 
 Grouping GroupDistribution()
 {
     Grouping g;
     const int n = Rounded(SampleSizeReal);
-
-    // The plotted range: the middle region whose tails hold at most t
-    // together, for the first t (in steps of 0.0001) whose region reaches 1.
-    int lo = 0;
-    int hi = 0;
-    for (int steps = 1; steps <= 10000; ++steps) {
-        MiddleRegion(lo, hi, steps / 10000.0);
-        if (hi >= 1)
-            break;
-    }
+    const CountRegion range = plottedRange();
+    const int lo = range.Low;
 
     g.Starts[1] = lo;
-    g.GroupTop = hi;
-    g.SeveralValues = hi > lo;
-    const int shownTop = hi - lo < 9 ? lo + 9 : hi;
+    g.GroupTop = range.High;
+    g.SeveralValues = range.High > lo;
+    const int shownTop = range.High - lo < 9 ? lo + 9 : range.High;
     g.Count = shownTop - lo + 1;
     if (g.Count > 15)
         g.Count = 10;
@@ -51,26 +72,18 @@ Grouping GroupDistribution()
 
     g.LargestPercent = 0.0;
     for (int i = 0; i <= g.Count; ++i) {
-        int k = g.Starts[i];
+        const auto at = static_cast<std::size_t>(i);
+        int k = g.Starts[at];
         if (k > g.GroupTop) {
             // Only after a run of counts without probability: such a group
             // would hold nothing, so the bars end before it.
             g.Count = i - 1;
             break;
         }
-        long double last = pointProbability(k);
-        long double percent = 100 * last;
-        // The summing never passes n, the last count of the table.
-        for (int j = 1; j < g.Width && last > 0 && k < n; ++j) {
-            ++k;
-            last = pointProbability(k);
-            if (last > 0)
-                percent += 100 * last;
-        }
+        const long double percent = groupPercent(k, g.Width, n);
         if (percent > 0)
-            g.Percents[static_cast<std::size_t>(i)] = static_cast<double>(percent);
-        if (g.Percents[static_cast<std::size_t>(i)] > g.LargestPercent)
-            g.LargestPercent = g.Percents[static_cast<std::size_t>(i)];
+            g.Percents[at] = static_cast<double>(percent);
+        g.LargestPercent = std::max(g.LargestPercent, g.Percents[at]);
         if (i == g.Count)
             break;
         if (k >= g.GroupTop) {

@@ -476,10 +476,10 @@ void TForm2::clearFrame()
     clearBitmap();
     FirstReading = true;
 
-    showControls({Label1, Label2, Label3, Label4, Label5, Label6, Label7, SpeedButton9, Edit1, Edit2, Edit3, BitBtn1,
-                  BitBtn2, BitBtn3, Label9, Label10, Edit4, SpeedButton10, CheckBox1, CheckBox2, SpeedButton7,
-                  SpeedButton8},
-                 false);
+    setControlsVisible({Label1, Label2, Label3, Label4, Label5, Label6, Label7, SpeedButton9, Edit1, Edit2, Edit3,
+                        BitBtn1, BitBtn2, BitBtn3, Label9, Label10, Edit4, SpeedButton10, CheckBox1, CheckBox2,
+                        SpeedButton7, SpeedButton8},
+                       false);
     setCaption(Label8, QString());
     Edit1->clear();
     Edit2->clear();
@@ -491,7 +491,7 @@ void TForm2::clearFrame()
 
 void TForm2::showTestgraf(int n)
 {
-    showControls({Label4, Label5, Label6, BitBtn1, BitBtn2, BitBtn3, CheckBox1});
+    setControlsVisible({Label4, Label5, Label6, BitBtn1, BitBtn2, BitBtn3, CheckBox1});
     setPanel2Height(Designed::Panel2Tall);
     CheckBox1->setChecked(detailsFitTheShare());
     HypProportion = Proportion;
@@ -504,7 +504,7 @@ void TForm2::showTestgraf(int n)
 
 void TForm2::showBinTest()
 {
-    showControls({Label4, Label5, Label6, Label2, Edit2, SpeedButton8});
+    setControlsVisible({Label4, Label5, Label6, Label2, Edit2, SpeedButton8});
     setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
     setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
     setCaption(Label6, QStringLiteral("Godtagelsesområde : ") + LowText + QStringLiteral("..") + HighText);
@@ -517,8 +517,8 @@ void TForm2::showBinTest()
 
 void TForm2::showModelKnown(int n)
 {
-    showControls({Label3, Edit1, SpeedButton7, Label2, Edit2, SpeedButton8, Label4, Label5, Label6, Edit3,
-                  SpeedButton9});
+    setControlsVisible({Label3, Edit1, SpeedButton7, Label2, Edit2, SpeedButton8, Label4, Label5, Label6, Edit3,
+                        SpeedButton9});
     setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
     setCaption(Label3, QStringLiteral("Indtast område"));
     setCaption(Label2, QStringLiteral("Indtast obs.  "));
@@ -542,7 +542,7 @@ void TForm2::showModelUnknown()
 {
     Panel6->show();
     Memo2->clear();
-    showControls({Label3, Edit1, SpeedButton7, Label2, Edit2, SpeedButton8, Label6, Edit3, SpeedButton9});
+    setControlsVisible({Label3, Edit1, SpeedButton7, Label2, Edit2, SpeedButton8, Label6, Edit3, SpeedButton9});
     setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
     setCaption(Label2, QStringLiteral("Indtast obs.  "));
     setCaption(Label3, QStringLiteral("Indtast område"));
@@ -572,10 +572,10 @@ void TForm2::showModelChart()
     Redraw();
 }
 
-void TForm2::showControls(std::initializer_list<QWidget *> controls, bool shown)
+void TForm2::setControlsVisible(std::initializer_list<QWidget *> controls, bool visible)
 {
     for (QWidget *control : controls)
-        control->setVisible(shown);
+        control->setVisible(visible);
 }
 
 // The three entry rows read from a BIN-Model chart; the other tools show

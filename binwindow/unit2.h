@@ -264,7 +264,7 @@ private:
     void showKonfidens();
     void showModelUnknown();
     void showModelChart();
-    void showControls(std::initializer_list<QWidget *> controls, bool shown = true);
+    void setControlsVisible(std::initializer_list<QWidget *> controls, bool visible = true);
     void setEntryRowsEnabled(bool enabled);
 
     void entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, void (TForm2::*act)(const QString &));

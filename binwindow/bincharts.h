@@ -19,9 +19,14 @@ struct ChartGeometry {
 // together; 10 to 15 groups of equal width.
 Grouping GroupDistribution();
 
-// The BIN-Model chart of the grouping. Sets ChartBottom, RegionLow,
-// RegionHigh, Mid50Low and Mid50High; returns the frame.
-ChartFrame DrawModelChart(const Grouping &grouping, const ChartGeometry &geometry);
+// The middle regions of the current BinCdf (n = SampleSizeReal) at the five
+// ConfLevels, for the BIN-Model chart's table. Sets Mid50Low and Mid50High
+// (the 50 % region) and leaves the last region in RegionLow, RegionHigh.
+MiddleRegionRows MiddleRegionsAtLevels();
+
+// The BIN-Model chart of the grouping, with the table of the middle regions
+// in rows. Sets ChartBottom; returns the frame.
+ChartFrame DrawModelChart(const Grouping &grouping, const MiddleRegionRows &rows, const ChartGeometry &geometry);
 
 // The Konfidens chart of ConfRows at ConfDecimals; returns the frame.
 ChartFrame DrawKonfidensChart(const ChartGeometry &geometry);

@@ -1,5 +1,6 @@
 #include "bintexts.h"
 
+#include "columns.h"
 #include "textnum.h"
 #include "unit2.h"
 
@@ -11,27 +12,12 @@ namespace Unit2 {
 
 namespace {
 
-QString blanks(qsizetype count)
-{
-    return count > 0 ? QString(count, u' ') : QString();
-}
-
 QString wholeNumber(double v, int width = 0)
 {
     return formatInt(static_cast<long long>(std::nearbyint(v)), width);
 }
 
-int rounded(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
-
 } // namespace
-
-bool IsEntered(const QString &text)
-{
-    return QString::compare(text, QStringLiteral(" ")) > 0;
-}
 
 QStringList TestgrafRegions(int n)
 {
@@ -144,7 +130,7 @@ MemoResult ModelUnknownText()
     const long double n = SampleSize;
     result.Lines << head + wholeNumber(static_cast<double>(n * MiddleLowShare), 6) + QStringLiteral("..")
                             + wholeNumber(static_cast<double>(n * MiddleHighShare));
-    result.Lines << blanks(head.size() - 12) + QStringLiteral("svarer til: ") + LowText + QStringLiteral("..")
+    result.Lines << Blanks(head.size() - 12) + QStringLiteral("svarer til: ") + LowText + QStringLiteral("..")
                             + HighText;
     result.Lines << QStringLiteral(" ");
     return result;
@@ -152,7 +138,7 @@ MemoResult ModelUnknownText()
 
 QStringList RegionProbability()
 {
-    const int n = rounded(SampleSizeReal);
+    const int n = Rounded(SampleSizeReal);
     QStringList lines{QStringLiteral(" "), QStringLiteral("   Område a..b     Sandsynlighed")};
     RegionProb = 0.0;
     ParseRegionText(ObservedPercentText, n, RegionLow, RegionHigh);
@@ -160,7 +146,7 @@ QStringList RegionProbability()
         RegionProb = std::fabs(BinCdf[RegionHigh] - BinCdf[RegionLow - 1]);
     const QString A = formatInt(RegionLow, 7);
     const QString B = formatInt(RegionHigh);
-    lines << A + QStringLiteral(" .. ") + B + blanks(20 - A.size() - B.size()) + formatFixed(RegionProb * 100, 5, 2)
+    lines << A + QStringLiteral(" .. ") + B + Blanks(20 - A.size() - B.size()) + formatFixed(RegionProb * 100, 5, 2)
                  + QStringLiteral(" %");
     return lines;
 }
@@ -223,19 +209,19 @@ MemoResult LargestMiddleWithout(const QString &text)
 QStringList ModelText(bool includeReadings, const QStringList &memoLines)
 {
     ModelLines.clear();
-    if (ToolMode == 1 || ToolMode == 2) {
+    if (ToolMode == Tool::Testgraf || ToolMode == Tool::BinTest) {
         ModelLines << QStringLiteral(" En æske indeholder et ukendt antal kugler.")
                    << QStringLiteral(" Andelen af røde kugler i æsken er ukendt.")
                    << QStringLiteral(" Der opstilles en hypotese for andelen af røde kugler.") << QStringLiteral(" ")
                    << QStringLiteral(" Hypotese: Andel af røde kugler er ") + ProportionText;
-        if (ToolMode == 1)
+        if (ToolMode == Tool::Testgraf)
             ModelLines << QStringLiteral(" Antal kugler der udtages: ") + SampleSizeText
                        << QStringLiteral(" Godtagelsesområde: [") + LowText + QStringLiteral("..") + HighText
                               + QStringLiteral("]");
         ModelLines << QStringLiteral(" ");
     }
     if (includeReadings && !memoLines.isEmpty()) {
-        if (ToolMode == 1)
+        if (ToolMode == Tool::Testgraf)
             ModelLines << QStringLiteral(" Aflæste værdier:");
         for (const QString &line : memoLines)
             ModelLines << QStringLiteral("   ") + line;

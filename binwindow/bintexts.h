@@ -62,8 +62,4 @@ MemoResult LargestMiddleWithout(const QString &text);
 // lines follow, indented by three blanks. Fills ModelLines and returns it.
 QStringList ModelText(bool includeReadings, const QStringList &memoLines);
 
-// Enter and the OK buttons act only on a field whose text compares greater
-// than a single blank.
-bool IsEntered(const QString &text);
-
 } // namespace Unit2

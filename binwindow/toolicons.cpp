@@ -1,5 +1,7 @@
 #include "toolicons.h"
 
+#include "programfont.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -58,10 +60,7 @@ QIcon MakeToolIcon(ToolIcon kind)
         drawTableLines(p, 7, 4, 2);
         break;
     case ToolIcon::Heading: {
-        QFont font(QStringLiteral("Courier New"));
-        font.setPixelSize(20);
-        font.setBold(true);
-        p.setFont(font);
+        p.setFont(Platform::ProgramFont(20, true));
         p.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter, QStringLiteral("Aa"));
         p.drawLine(2, 21, 21, 21);
         break;

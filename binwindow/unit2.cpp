@@ -3,9 +3,12 @@
 #include "bincharts.h"
 #include "bintexts.h"
 #include "clipboard.h"
+#include "columns.h"
 #include "filterededit.h"
 #include "messagebox.h"
 #include "paintercanvas.h"
+#include "programfont.h"
+#include "textnum.h"
 #include "toolicons.h"
 
 #include <QCheckBox>
@@ -27,11 +30,11 @@ using namespace Unit2;
 namespace {
 
 const QString Caption = QStringLiteral("Ups");
-const QString FontFamily = QStringLiteral("Courier New");
 
 // The paint box as designed: the client area left of the text panel and
 // below the two strips. The bitmap starts twice as large.
-constexpr QSize DesignedPaintBox(750 - 390, 557 - 53 - 116);
+constexpr QSize DesignedPaintBox(Designed::Width - Designed::Panel4Width,
+                                 Designed::Height - Designed::Panel1Height - Designed::Panel2Tall);
 // Smallest paint box: room for the widest chart and its labels.
 constexpr QSize SmallestPaintBox(660, 480);
 
@@ -96,12 +99,12 @@ bool toolInputUsable(int n)
 {
     const auto isShare = [](double v) { return v > 0 && v < 1; };
     switch (ToolMode) {
-    case 1:
-    case 3:
+    case Tool::Testgraf:
+    case Tool::ModelKnown:
         return n >= 1 && n <= MaxTableSize && isShare(Proportion);
-    case 4:
+    case Tool::Konfidens:
         return SampleSize >= 1 && SampleSize <= MaxTableSize && ObservedCount >= 0 && ObservedCount <= SampleSize;
-    case 5:
+    case Tool::ModelUnknown:
         return isShare(BoxProportion) && isShare(MiddleChance) && MiddleWidth > 0;
     default:
         return true;
@@ -114,13 +117,10 @@ TForm2::TForm2(QWidget *mainWindow, TForm2Links links)
     : QWidget(mainWindow)
     , links_(std::move(links))
 {
-    QFont font(FontFamily);
-    font.setPixelSize(16);
-    font.setBold(true);
-    setFont(font);
+    setFont(Platform::ProgramFont(16, true));
     setAutoFillBackground(true);
     hide();
-    setGeometry(0, 0, 750, 557);
+    setGeometry(0, 0, Designed::Width, Designed::Height);
 
     createControls();
 
@@ -149,6 +149,16 @@ TForm2::~TForm2()
 
 void TForm2::createControls()
 {
+    createPanel1();
+    createPanel2();
+    createTextPanel();
+    createChartArea();
+    connectHandlers();
+}
+
+// The top strip: the tool buttons and the tool's title.
+void TForm2::createPanel1()
+{
     Panel1 = new QWidget(this);
     Panel1->setAutoFillBackground(true);
     SpeedButton6 = makeSpeedButton(Panel1, 32, 10, MakeToolIcon(ToolIcon::PrintChart),
@@ -164,7 +174,12 @@ void TForm2::createControls()
     SpeedButton5 = makeSpeedButton(Panel1, 212, 10, MakeToolIcon(ToolIcon::SeeModel), QStringLiteral("Se model"));
     SpeedButton6->setEnabled(false); // until a chart is shown
     Label8 = makeLabel(Panel1, 344, 17);
+}
 
+// The parameter strip: parameter lines, Testgraf's region buttons and the
+// entry rows.
+void TForm2::createPanel2()
+{
     Panel2 = new QWidget(this);
     Panel2->setAutoFillBackground(true);
     Label4 = makeLabel(Panel2, 16, 6);
@@ -207,7 +222,11 @@ void TForm2::createControls()
     Edit1->keyPressHandler = [this](QChar &key) { Edit1KeyPress(key); };
     Edit2->keyPressHandler = [this](QChar &key) { Edit2KeyPress(key); };
     Edit3->keyPressHandler = [this](QChar &key) { Edit3KeyPress(key); };
+}
 
+// The text panel at the right: ModelUnknown's result memo above the table.
+void TForm2::createTextPanel()
+{
     Panel4 = new QWidget(this);
     Panel6 = new QWidget(Panel4);
     Memo2 = new QPlainTextEdit(Panel6);
@@ -219,7 +238,10 @@ void TForm2::createControls()
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
 
+void TForm2::createChartArea()
+{
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setBackgroundRole(QPalette::Base);
@@ -231,7 +253,10 @@ void TForm2::createControls()
     CheckBox2->move(40, 20);
     CheckBox2->adjustSize();
     CheckBox2->hide();
+}
 
+void TForm2::connectHandlers()
+{
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         if (links_.openHeadingDialog)
             links_.openHeadingDialog();
@@ -261,19 +286,19 @@ void TForm2::layoutControls()
 {
     const int w = width();
     const int h = height();
-    Panel1->setGeometry(0, 0, w, 53);
-    int top = 53;
+    Panel1->setGeometry(0, 0, w, Designed::Panel1Height);
+    int top = Designed::Panel1Height;
     Panel2->setGeometry(0, top, w, panel2Height_);
     if (!Panel2->isHidden())
         top += panel2Height_;
     const int rest = std::max(0, h - top);
-    const int panel4Width = std::min(390, w);
+    const int panel4Width = std::min(Designed::Panel4Width, w);
     Panel4->setGeometry(w - panel4Width, top, panel4Width, rest);
     int memoTop = 0;
     if (!Panel6->isHidden()) {
-        Panel6->setGeometry(0, 0, panel4Width, 152);
-        Memo2->setGeometry(0, 0, panel4Width, 152);
-        memoTop = 152;
+        Panel6->setGeometry(0, 0, panel4Width, Designed::Panel6Height);
+        Memo2->setGeometry(0, 0, panel4Width, Designed::Panel6Height);
+        memoTop = Designed::Panel6Height;
     }
     Memo1->setGeometry(0, memoTop, panel4Width, std::max(0, rest - memoTop));
     ScrollBox1->setGeometry(0, top, w - panel4Width, rest);
@@ -308,7 +333,7 @@ void TForm2::allocateBitmap(QSize logicalSize)
     // One painter stays bound to the bitmap for as long as it lives, so the
     // chart routines can draw on it at any time through ChartCanvas.
     bitmapPainter_ = std::make_unique<QPainter>(&bitmap_);
-    bitmapCanvas_ = std::make_unique<Platform::PainterCanvas>(*bitmapPainter_, FontFamily);
+    bitmapCanvas_ = std::make_unique<Platform::PainterCanvas>(*bitmapPainter_, Platform::ProgramFontFamily);
     bitmapCanvas_->setFontBold(true);
     bitmapCanvas_->setFontSize(12);
     if (wasCurrent)
@@ -371,12 +396,66 @@ void TForm2::FitToMainWindow()
     resize(parentWidget()->width() - x(), parentWidget()->height());
 }
 
+QString TForm2::toolTitle(int tool)
+{
+    switch (tool) {
+    case Tool::Testgraf:
+        return QStringLiteral("Testgraf");
+    case Tool::BinTest:
+        return QStringLiteral("BIN-Test");
+    case Tool::ModelKnown:
+        return QStringLiteral("BIN-Model  Stikprøvestørrelse kendt");
+    case Tool::Konfidens:
+        return QStringLiteral("BIN-Konfidens");
+    case Tool::ModelUnknown:
+        return QStringLiteral("BIN-Model  Stikprøvestørrelse ukendt");
+    default:
+        return QString();
+    }
+}
+
+// The test graph shows details for shares from 0.05 to 0.95.
+bool TForm2::detailsFitTheShare()
+{
+    return 0.05 <= Proportion && Proportion <= 0.95;
+}
+
 bool TForm2::toolHasModelChart() const
 {
-    return ToolMode == 3 || ToolMode == 5;
+    return ToolMode == Tool::ModelKnown || ToolMode == Tool::ModelUnknown;
 }
 
 void TForm2::ShowTool()
+{
+    clearFrame();
+    const int n = Rounded(SampleSizeReal);
+    if (!InputCancelled && ToolMode >= Tool::First && ToolMode <= Tool::Last && toolInputUsable(n)) {
+        Panel2->show();
+        setCaption(Label8, toolTitle(ToolMode));
+        setEntryRowsEnabled(toolHasModelChart());
+        switch (ToolMode) {
+        case Tool::Testgraf:
+            showTestgraf(n);
+            break;
+        case Tool::BinTest:
+            showBinTest();
+            break;
+        case Tool::ModelKnown:
+            showModelKnown(n);
+            break;
+        case Tool::Konfidens:
+            showKonfidens();
+            break;
+        case Tool::ModelUnknown:
+            showModelUnknown();
+            break;
+        }
+    }
+    layoutControls();
+    PaintBox1->update();
+}
+
+void TForm2::clearFrame()
 {
     chartShown_ = false;
     SpeedButton6->setEnabled(false);
@@ -391,17 +470,16 @@ void TForm2::ShowTool()
         links_.setEditEnabled(true);
 
     Panel2->hide();
-    setPanel2Height(86);
+    setPanel2Height(Designed::Panel2Short);
 
     BinCdf.fill(1, BinCdfTable::Last, 1.0);
     clearBitmap();
     FirstReading = true;
 
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             Label1, Label2, Label3, Label4, Label5, Label6, Label7, SpeedButton9, Edit1, Edit2, Edit3, BitBtn1,
-             BitBtn2, BitBtn3, Label9, Label10, Edit4, SpeedButton10, CheckBox1, CheckBox2, SpeedButton7,
-             SpeedButton8})
-        control->hide();
+    setControlsVisible({Label1, Label2, Label3, Label4, Label5, Label6, Label7, SpeedButton9, Edit1, Edit2, Edit3,
+                        BitBtn1, BitBtn2, BitBtn3, Label9, Label10, Edit4, SpeedButton10, CheckBox1, CheckBox2,
+                        SpeedButton7, SpeedButton8},
+                       false);
     setCaption(Label8, QString());
     Edit1->clear();
     Edit2->clear();
@@ -409,123 +487,112 @@ void TForm2::ShowTool()
     Edit4->clear();
     setCaption(Label1, QStringLiteral("Nyt godtagelsesområde"));
     setCaption(Label2, QStringLiteral("Indtast x  "));
+}
 
-    static const QStringList titles{QStringLiteral("Testgraf"), QStringLiteral("BIN-Test"),
-                                    QStringLiteral("BIN-Model  Stikprøvestørrelse kendt"),
-                                    QStringLiteral("BIN-Konfidens"),
-                                    QStringLiteral("BIN-Model  Stikprøvestørrelse ukendt")};
+void TForm2::showTestgraf(int n)
+{
+    setControlsVisible({Label4, Label5, Label6, BitBtn1, BitBtn2, BitBtn3, CheckBox1});
+    setPanel2Height(Designed::Panel2Tall);
+    CheckBox1->setChecked(detailsFitTheShare());
+    HypProportion = Proportion;
+    BuildBinCdf(n, Proportion);
+    const QStringList lines = TestgrafRegions(n);
+    setCaption(Label4, lines[0]);
+    setCaption(Label5, lines[1]);
+    setCaption(Label6, lines[2]);
+}
 
-    const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
-    if (InputCancelled || ToolMode < 1 || ToolMode > 5 || !toolInputUsable(n)) {
-        layoutControls();
-        PaintBox1->update();
+void TForm2::showBinTest()
+{
+    setControlsVisible({Label4, Label5, Label6, Label2, Edit2, SpeedButton8});
+    setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
+    setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
+    setCaption(Label6, QStringLiteral("Godtagelsesområde : ") + LowText + QStringLiteral("..") + HighText);
+    CheckBox1->show();
+    CheckBox1->setChecked(detailsFitTheShare());
+    addMemoLines(Memo1, BinTestLines());
+    RegionKind = 2;
+    Redraw();
+}
+
+void TForm2::showModelKnown(int n)
+{
+    setControlsVisible({Label3, Edit1, SpeedButton7, Label2, Edit2, SpeedButton8, Label4, Label5, Label6, Edit3,
+                        SpeedButton9});
+    setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
+    setCaption(Label3, QStringLiteral("Indtast område"));
+    setCaption(Label2, QStringLiteral("Indtast obs.  "));
+    setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
+    setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
+    addMemoLines(Memo1, ModelKnownText());
+    showTop(Memo1);
+    BuildBinCdf(n, Proportion);
+    showModelChart();
+}
+
+void TForm2::showKonfidens()
+{
+    addMemoLines(Memo1, KonfidensTable());
+    showTop(Memo1);
+    chartShown_ = true;
+    Redraw();
+}
+
+void TForm2::showModelUnknown()
+{
+    Panel6->show();
+    Memo2->clear();
+    setControlsVisible({Label3, Edit1, SpeedButton7, Label2, Edit2, SpeedButton8, Label6, Edit3, SpeedButton9});
+    setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
+    setCaption(Label2, QStringLiteral("Indtast obs.  "));
+    setCaption(Label3, QStringLiteral("Indtast område"));
+    layoutControls();
+    const MemoResult result = ModelUnknownText();
+    if (!result.Message.isEmpty())
+        Platform::ShowMessage(this, result.Message, Caption);
+    addMemoLines(Memo2, result.Lines);
+    showTop(Memo2);
+    if (InputCancelled) {
+        // Without a sample size there is no model to read from.
+        setEntryRowsEnabled(false);
         return;
     }
+    showModelChart();
+}
 
-    Panel2->show();
-    setCaption(Label8, titles[ToolMode - 1]);
-    const bool detailsShown = 0.05 <= Proportion && Proportion <= 0.95;
-    const bool entryRowsUsable = toolHasModelChart();
-    for (QWidget *control : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7, SpeedButton8,
-                                                              SpeedButton9})
-        control->setEnabled(entryRowsUsable);
+// The BIN-Model chart of the table just built, with counts on its axis.
+void TForm2::showModelChart()
+{
+    CheckBox2->show();
+    CheckBox2->setChecked(false);
+    ShowShares = false;
+    grouping_ = GroupDistribution();
+    middleRegions_ = MiddleRegionsAtLevels();
+    chartShown_ = true;
+    Redraw();
+}
 
-    switch (ToolMode) {
-    case 1: {
-        for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, Label6, BitBtn1, BitBtn2, BitBtn3,
-                                                                  CheckBox1})
-            control->show();
-        setPanel2Height(116);
-        CheckBox1->setChecked(detailsShown);
-        HypProportion = Proportion;
-        BuildBinCdf(n, Proportion);
-        const QStringList lines = TestgrafRegions(n);
-        setCaption(Label4, lines[0]);
-        setCaption(Label5, lines[1]);
-        setCaption(Label6, lines[2]);
-        break;
-    }
-    case 2:
-        for (QWidget *control : std::initializer_list<QWidget *>{Label4, Label5, Label6, Label2, Edit2, SpeedButton8})
-            control->show();
-        setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
-        setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
-        setCaption(Label6, QStringLiteral("Godtagelsesområde : ") + LowText + QStringLiteral("..") + HighText);
-        CheckBox1->show();
-        CheckBox1->setChecked(detailsShown);
-        addMemoLines(Memo1, BinTestLines());
-        RegionKind = 2;
-        Redraw();
-        break;
-    case 3:
-        for (QWidget *control : std::initializer_list<QWidget *>{Label3, Edit1, SpeedButton7, Label2, Edit2,
-                                                                  SpeedButton8, Label4, Label5, Label6, Edit3,
-                                                                  SpeedButton9})
-            control->show();
-        setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
-        setCaption(Label3, QStringLiteral("Indtast område"));
-        setCaption(Label2, QStringLiteral("Indtast obs.  "));
-        setCaption(Label4, QStringLiteral("Andel røde kugler : ") + ProportionText);
-        setCaption(Label5, QStringLiteral("Stikprøvestørrelse: ") + SampleSizeText);
-        addMemoLines(Memo1, ModelKnownText());
-        showTop(Memo1);
-        CheckBox2->show();
-        CheckBox2->setChecked(false);
-        ShowShares = false;
-        BuildBinCdf(n, Proportion);
-        grouping_ = GroupDistribution();
-        chartShown_ = true;
-        Redraw();
-        break;
-    case 4:
-        addMemoLines(Memo1, KonfidensTable());
-        showTop(Memo1);
-        chartShown_ = true;
-        Redraw();
-        break;
-    case 5: {
-        Panel6->show();
-        Memo2->clear();
-        for (QWidget *control : std::initializer_list<QWidget *>{Label3, Edit1, SpeedButton7, Label2, Edit2,
-                                                                  SpeedButton8, Label6, Edit3, SpeedButton9})
-            control->show();
-        setCaption(Label6, QStringLiteral("        Angiv procent for midterområde "));
-        setCaption(Label2, QStringLiteral("Indtast obs.  "));
-        setCaption(Label3, QStringLiteral("Indtast område"));
-        layoutControls();
-        const MemoResult result = ModelUnknownText();
-        if (!result.Message.isEmpty())
-            Platform::ShowMessage(this, result.Message, Caption);
-        addMemoLines(Memo2, result.Lines);
-        showTop(Memo2);
-        if (!InputCancelled) {
-            CheckBox2->show();
-            CheckBox2->setChecked(false);
-            ShowShares = false;
-            grouping_ = GroupDistribution();
-            chartShown_ = true;
-            Redraw();
-        } else {
-            // Without a sample size there is no model to read from.
-            for (QWidget *control : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7,
-                                                                      SpeedButton8, SpeedButton9})
-                control->setEnabled(false);
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    layoutControls();
-    PaintBox1->update();
+void TForm2::setControlsVisible(std::initializer_list<QWidget *> controls, bool visible)
+{
+    for (QWidget *control : controls)
+        control->setVisible(visible);
+}
+
+// The three entry rows read from a BIN-Model chart; the other tools show
+// some of them disabled.
+void TForm2::setEntryRowsEnabled(bool enabled)
+{
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7, SpeedButton8, SpeedButton9})
+        control->setEnabled(enabled);
 }
 
 Unit2::ChartFrame TForm2::drawChart()
 {
     const ChartGeometry geometry{height(), parentWidget() ? parentWidget()->window()->height() : height()};
     if (toolHasModelChart())
-        return DrawModelChart(grouping_, geometry);
-    if (ToolMode == 4)
+        return DrawModelChart(grouping_, middleRegions_, geometry);
+    if (ToolMode == Tool::Konfidens)
         return DrawKonfidensChart(geometry);
     // Testgraf and BIN-Test: the test graph is not drawn by this window yet.
     return frame_;
@@ -544,28 +611,21 @@ void TForm2::Redraw()
 
 bool TForm2::HasChart() const
 {
-    return !InputCancelled && chartShown_ && (toolHasModelChart() || ToolMode == 4);
+    return !InputCancelled && chartShown_ && (toolHasModelChart() || ToolMode == Tool::Konfidens);
 }
 
 void TForm2::DrawChartForPrinter(Platform::ChartCanvas &canvas)
 {
-    constexpr int DesignedHeight = 557;
     if (HasChart()) {
         ChartCanvas = &canvas;
         PrintMode = true;
-        const ChartGeometry geometry{DesignedHeight, DesignedHeight};
+        const ChartGeometry geometry{Designed::Height, Designed::Height};
         if (toolHasModelChart())
-            DrawModelChart(grouping_, geometry);
+            DrawModelChart(grouping_, middleRegions_, geometry);
         else
             DrawKonfidensChart(geometry);
     }
     ChartCanvas = bitmapCanvas_.get();
-}
-
-void TForm2::toggleReadLine()
-{
-    ToggleReadLine(frame_);
-    PaintBox1->update();
 }
 
 void TForm2::CheckBox1Click()
@@ -600,7 +660,7 @@ void TForm2::CopyChart()
 {
     if (InputCancelled || !chartShown_)
         return;
-    Platform::CopyChart(PaintBox1->size(), FontFamily, [this](Platform::ChartCanvas &canvas) {
+    Platform::CopyChart(PaintBox1->size(), Platform::ProgramFontFamily, [this](Platform::ChartCanvas &canvas) {
         canvas.setFontBold(false);
         canvas.setFontSize(12);
         ChartCanvas = &canvas;
@@ -617,65 +677,54 @@ void TForm2::CopyTable()
     ModelText(true);
     QStringList lines{QStringLiteral(" ")};
     const QString heading = links_.headingText ? links_.headingText() : QString();
-    if (IsEntered(heading))
+    if (HoldsText(heading))
         lines << heading << QStringLiteral(" ");
-    if (ToolMode == 5)
+    if (ToolMode == Tool::ModelUnknown)
         lines << memoLines(Memo2) << QStringLiteral(" ");
     lines << ModelLines;
     Platform::CopyLines(lines);
 }
 
-// The entry fields take NumberChars only; Enter acts on a field that holds
-// more than a blank and is never passed on.
-void TForm2::Edit1KeyPress(QChar &key)
+// The entry fields take NumberChars only, Edit2 and Edit3 with a typed comma
+// as a point; Enter acts on a field that holds text and is never passed on.
+void TForm2::entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, void (TForm2::*act)(const QString &))
 {
     if (key == Platform::FilteredLineEdit::Enter) {
         key = QChar();
-        if (IsEntered(Edit1->text()))
-            RegionEntry(Edit1->text());
+        if (HoldsText(text))
+            (this->*act)(text);
         return;
     }
+    if (commaIsPoint && key == u',')
+        key = u'.';
     if (!Platform::IsNumberChar(key))
         key = QChar();
+}
+
+void TForm2::Edit1KeyPress(QChar &key)
+{
+    entryKeyPress(key, Edit1->text(), false, &TForm2::RegionEntry);
 }
 
 void TForm2::Edit2KeyPress(QChar &key)
 {
-    if (key == Platform::FilteredLineEdit::Enter) {
-        key = QChar();
-        if (IsEntered(Edit2->text()))
-            LargestMiddleWithout(Edit2->text());
-        return;
-    }
-    if (key == u',')
-        key = u'.';
-    if (!Platform::IsNumberChar(key))
-        key = QChar();
+    entryKeyPress(key, Edit2->text(), true, &TForm2::LargestMiddleWithout);
 }
 
 void TForm2::Edit3KeyPress(QChar &key)
 {
-    if (key == Platform::FilteredLineEdit::Enter) {
-        key = QChar();
-        if (IsEntered(Edit3->text()))
-            MiddleRegionForPercent(Edit3->text());
-        return;
-    }
-    if (key == u',')
-        key = u'.';
-    if (!Platform::IsNumberChar(key))
-        key = QChar();
+    entryKeyPress(key, Edit3->text(), true, &TForm2::MiddleRegionForPercent);
 }
 
 void TForm2::SpeedButton7Click()
 {
-    if (IsEntered(Edit1->text()))
+    if (HoldsText(Edit1->text()))
         RegionEntry(Edit1->text());
 }
 
 void TForm2::SpeedButton8Click()
 {
-    if (IsEntered(Edit2->text()))
+    if (HoldsText(Edit2->text()))
         LargestMiddleWithout(Edit2->text());
 }
 
@@ -684,9 +733,22 @@ void TForm2::SpeedButton9Click()
     MiddleRegionForPercent(Edit3->text());
 }
 
+// The readings of the entry rows need a BIN-Model chart on show.
+bool TForm2::readingsAvailable() const
+{
+    return !InputCancelled && toolHasModelChart() && chartShown_;
+}
+
+void TForm2::showReading(const MemoResult &result)
+{
+    if (!result.Message.isEmpty())
+        Platform::ShowMessage(this, result.Message, Caption);
+    addMemoLines(Memo1, result.Lines);
+}
+
 void TForm2::RegionEntry(const QString &text)
 {
-    if (InputCancelled || !toolHasModelChart() || !chartShown_)
+    if (!readingsAvailable())
         return;
     ObservedPercentText = text;
     addMemoLines(Memo1, RegionProbability());
@@ -694,20 +756,12 @@ void TForm2::RegionEntry(const QString &text)
 
 void TForm2::LargestMiddleWithout(const QString &text)
 {
-    if (InputCancelled || !toolHasModelChart() || !chartShown_)
-        return;
-    const MemoResult result = Unit2::LargestMiddleWithout(text);
-    if (!result.Message.isEmpty())
-        Platform::ShowMessage(this, result.Message, Caption);
-    addMemoLines(Memo1, result.Lines);
+    if (readingsAvailable())
+        showReading(Unit2::LargestMiddleWithout(text));
 }
 
 void TForm2::MiddleRegionForPercent(const QString &text)
 {
-    if (InputCancelled || !toolHasModelChart() || !chartShown_)
-        return;
-    const MemoResult result = Unit2::MiddleRegionForPercent(text);
-    if (!result.Message.isEmpty())
-        Platform::ShowMessage(this, result.Message, Caption);
-    addMemoLines(Memo1, result.Lines);
+    if (readingsAvailable())
+        showReading(Unit2::MiddleRegionForPercent(text));
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QCheckBox;
@@ -29,6 +30,8 @@ class PainterCanvas;
 } // namespace Platform
 
 namespace Unit2 {
+
+struct MemoResult;
 
 // ---------------------------------------------------------------------------
 // State of the binomial window that the menu, the dialogs and the engine do
@@ -67,7 +70,46 @@ inline bool PrintMode = false;       // P: a chart is being drawn for the printe
 
 inline QStringList ModelLines;       // T: the model description, shown, printed and copied
 
+// Puts every variable above back to its value at program start, except
+// ChartCanvas, which belongs to the window that owns the canvas. A variable
+// added above belongs here too.
+inline void ResetWindowState()
+{
+    ShowDetails = false;
+    ShowShares = false;
+    ChartBottom = 0;
+    CursorY = 0;
+    FirstReading = true;
+    RegionLow = 0;
+    RegionHigh = 0;
+    RegionProb = 0.0;
+    Mid50Low = 0;
+    Mid50High = 0;
+    MiddlePercent = 0.0;
+    MiddlePercentText.clear();
+    ReadValue = 0.0;
+    TestRegions = {};
+    RegionKind = 0;
+    MiddleChosen = false;
+    ShowChance = false;
+    ChartChanceLine.clear();
+    PrintMode = false;
+    ModelLines.clear();
+}
+
 // ---------------------------------------------------------------------------
+
+// The binomial window as designed, in pixels. The strips keep these sizes
+// when the window follows the main window; the chart area takes the rest.
+namespace Designed {
+inline constexpr int Width = 750;         // client width
+inline constexpr int Height = 557;        // client height; a printed chart is placed for it
+inline constexpr int Panel1Height = 53;   // top strip: tool buttons and the tool's title
+inline constexpr int Panel2Tall = 116;    // parameter strip with Testgraf's three region rows
+inline constexpr int Panel2Short = 86;    // parameter strip of the other tools
+inline constexpr int Panel4Width = 390;   // text panel at the right
+inline constexpr int Panel6Height = 152;  // ModelUnknown's result memo above Memo1
+} // namespace Designed
 
 // The frame of the last chart drawn, in pixels: the read-off line runs from
 // Left to Right between Top and Base.
@@ -77,6 +119,15 @@ struct ChartFrame {
     int Top = 0;
     int Base = 0;
 };
+
+// A region of whole counts Low..High.
+struct CountRegion {
+    int Low = 0;
+    int High = 0;
+};
+
+// The middle regions of a BIN-Model tool at the five ConfLevels, in order.
+using MiddleRegionRows = std::array<CountRegion, Erkl::ConfLevels.size()>;
 
 // The distribution of the BIN-Model tools grouped into at most 15 bars.
 // Entry 0 is computed but never drawn.
@@ -190,15 +241,35 @@ protected:
 
 private:
     void createControls();
+    void createPanel1();
+    void createPanel2();
+    void createTextPanel();
+    void createChartArea();
+    void connectHandlers();
     void layoutControls();
     void setPanel2Height(int height);
     void allocateBitmap(QSize logicalSize);
     void clearBitmap();
     void PaintBox1Paint();
     Unit2::ChartFrame drawChart();
-    void toggleReadLine();
     bool toolHasModelChart() const;
+    static QString toolTitle(int tool);
+    static bool detailsFitTheShare();
 
+    // The steps of ShowTool: the empty frame, then one layout per tool.
+    void clearFrame();
+    void showTestgraf(int n);
+    void showBinTest();
+    void showModelKnown(int n);
+    void showKonfidens();
+    void showModelUnknown();
+    void showModelChart();
+    void setControlsVisible(std::initializer_list<QWidget *> controls, bool visible = true);
+    void setEntryRowsEnabled(bool enabled);
+
+    void entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, void (TForm2::*act)(const QString &));
+    bool readingsAvailable() const;
+    void showReading(const Unit2::MemoResult &result);
     void Edit1KeyPress(QChar &key);
     void Edit2KeyPress(QChar &key);
     void Edit3KeyPress(QChar &key);
@@ -212,7 +283,8 @@ private:
     std::unique_ptr<QPainter> bitmapPainter_;
     std::unique_ptr<Platform::PainterCanvas> bitmapCanvas_;
     Unit2::Grouping grouping_;
+    Unit2::MiddleRegionRows middleRegions_{};
     Unit2::ChartFrame frame_;
-    int panel2Height_ = 116;
+    int panel2Height_ = Unit2::Designed::Panel2Tall;
     bool chartShown_ = false; // the current tool has a chart of this window's own
 };

@@ -243,6 +243,14 @@ long double upperTailBound(int m, int n, long double p)
 
 } // namespace
 
+// Where the scan may skip a table (h = alpha / 2): the skip is sound while
+// the table's error of 0.00005 is small against h / 8 and 1 - h / 8 stays
+// above h (about 0.00006 < h < 0.88); these bounds keep a wide margin inside
+// that range and hold every level the program offers (h = 0.005 to 0.25).
+constexpr double PruneSmallestTail = 0.001;
+constexpr double PruneLargestTail = 0.4;
+constexpr int PruneBoundDivisor = 8;
+
 // The scan walks the grid of shares from below. Where Chernoff's bound shows
 // P(X >= x - 1) <= h/8 (h = alpha/2), the table would put the whole middle
 // region below x, since it is exact to within 0.00005: those grid points
@@ -254,7 +262,7 @@ void ConfidenceLimits(double &lower, double &upper, double level)
     const int n = SampleSize;
     const double alpha = 1.0 - level;
     const double h = alpha / 2;
-    const bool mayPrune = h >= 0.001 && h <= 0.4;
+    const bool mayPrune = h >= PruneSmallestTail && h <= PruneLargestTail;
 
     if (n / 2 < ObservedCount)
         ObservedCount = n - ObservedCount;
@@ -276,7 +284,7 @@ void ConfidenceLimits(double &lower, double &upper, double level)
     do {
         Proportion = Proportion + stepSize;
         const bool surelyBelow = state == State::Searching && mayPrune && x >= 2
-                                 && upperTailBound(x - 1, n, Proportion) <= h / 8;
+                                 && upperTailBound(x - 1, n, Proportion) <= h / PruneBoundDivisor;
         bool holds = false;
         if (!surelyBelow) {
             buildTable(n, Proportion > 0.5 ? 1.0 - Proportion : Proportion, Proportion > 0.5, ratios);
@@ -328,8 +336,7 @@ Region regionAt(int n, double level)
 // b/n - a/n, each share rounded to double as it is stored.
 long double widthOf(Region region, int n)
 {
-    return static_cast<long double>(static_cast<double>(static_cast<long double>(region.b) / n))
-           - static_cast<double>(static_cast<long double>(region.a) / n);
+    return static_cast<long double>(StoredShare(region.b, n)) - StoredShare(region.a, n);
 }
 
 } // namespace
@@ -358,8 +365,8 @@ int SampleSizeForWidth()
     SampleSizeReal = n;
 
     Region region = regionAt(n, level);
-    MiddleLowShare = static_cast<double>(static_cast<long double>(region.a) / n);
-    MiddleHighShare = static_cast<double>(static_cast<long double>(region.b) / n);
+    MiddleLowShare = StoredShare(region.a, n);
+    MiddleHighShare = StoredShare(region.b, n);
     while (static_cast<long double>(MiddleHighShare) - MiddleLowShare > w) {
         if (n == MaxTableSize) {
             InputCancelled = true;
@@ -367,8 +374,8 @@ int SampleSizeForWidth()
         }
         ++n;
         region = regionAt(n, level);
-        MiddleLowShare = static_cast<double>(static_cast<long double>(region.a) / n);
-        MiddleHighShare = static_cast<double>(static_cast<long double>(region.b) / n);
+        MiddleLowShare = StoredShare(region.a, n);
+        MiddleHighShare = StoredShare(region.b, n);
     }
     // No table exists below one ball: when every size down to 1 fits (a share
     // so close to 1 that all balls drawn are red), the run starts at 1.
@@ -381,8 +388,8 @@ int SampleSizeForWidth()
         region = regionAt(n, level);
     }
 
-    MiddleLowShare = static_cast<double>(static_cast<long double>(region.a) / n);
-    MiddleHighShare = static_cast<double>(static_cast<long double>(region.b) / n);
+    MiddleLowShare = StoredShare(region.a, n);
+    MiddleHighShare = StoredShare(region.b, n);
     LowText = formatFixed(MiddleLowShare, 6, 3);
     HighText = formatFixed(MiddleHighShare, 5, 3);
     return n;

@@ -69,7 +69,8 @@ inline int ToolMode = Tool::None;    // M: the tool shown in the binomial window
 inline bool InputCancelled = true;   // M (true), D (false), E: no accepted input;
                                      // the binomial window then stays empty
 inline bool Field1Ok = false;        // D: the dialog's first, second, third field passed;
-inline bool Field2Ok = false;        //    M sets Field3Ok for the two-field tools 3 and 4
+inline bool Field2Ok = false;        //    M sets Field3Ok for the two-field tools
+                                     //    ModelKnown and Konfidens
 inline bool Field3Ok = false;
 inline bool RegionChosen = false;    // M, D, W: an acceptance region is set for the test graph
 
@@ -78,17 +79,18 @@ inline BinCdfTable BinCdf;           // E: the exact table of the last build
 inline double Proportion = 0.0;      // D, W, E: working share p of red balls
 inline double HypProportion = 0.0;   // W, D: hypothesis share p0 (Testgraf, BIN-Test)
 inline double ModelShare = 0.0;      // ParseShareText: the last share it read
-inline double BoxProportion = 0.0;   // D: share in the box (tools 3, 5); Konfidens keeps
+inline double BoxProportion = 0.0;   // D: share in the box (BIN-Model); Konfidens keeps
                                      //    its typed sample size here
 inline double SampleSizeReal = 0.0;  // D, E, W: sample size n, a whole number
-inline int SampleSize = 0;           // D, E: sample size n (tools 4 and 5)
+inline int SampleSize = 0;           // D, E: sample size n (Konfidens, ModelUnknown)
 inline double AcceptChance = 0.0;    // D: chance that a true hypothesis is accepted
-inline double MiddleChance = 0.0;    // D: middle-region probability (tool 5); the dialogs
-                                     //    of tools 3 and 4 keep their second field here
-inline double MiddleWidth = 0.0;     // D: required middle-region width in share units (tool 5)
-inline double MiddleLowShare = 0.0;  // E: ends of the found middle region divided by n (tool 5)
+inline double MiddleChance = 0.0;    // D: middle-region probability (ModelUnknown); the
+                                     //    ModelKnown and Konfidens dialogs keep their
+                                     //    second field here
+inline double MiddleWidth = 0.0;     // D: required middle-region width in share units (ModelUnknown)
+inline double MiddleLowShare = 0.0;  // E: ends of the found middle region divided by n (ModelUnknown)
 inline double MiddleHighShare = 0.0;
-inline int ObservedCount = 0;        // D: observed count x (tool 4); the confidence
+inline int ObservedCount = 0;        // D: observed count x (Konfidens); the confidence
                                      //    scan mirrors it to n - x in place
 inline int ObservedCountOrig = 0;    // W: x before mirroring
 inline int ConfDecimals = 3;         // W: decimals of the confidence limits, 3 or 4
@@ -98,12 +100,12 @@ inline int AltCount = 0;             // D: BIN-Test, number of requirements (row
 inline QString ProportionText;       // D: the hypothesis or box share
 inline QString SampleSizeText;       // D, W: the sample size
 inline QString AcceptChanceText;     // D: AcceptChance in percent
-inline QString MiddleProbText;       // D: tool 5, middle-region probability as typed
-inline QString MiddleWidthText;      // D: tool 5, middle-region width as typed
+inline QString MiddleProbText;       // D: ModelUnknown, middle-region probability as typed
+inline QString MiddleWidthText;      // D: ModelUnknown, middle-region width as typed
 inline QString ObservedPercentText;  // D: " (" + typed text + ")" when a count was typed
                                      //    as a percentage; W: the typed region text
-inline QString LowText;              // E, W: ends of the current region as text; tool 4
-inline QString HighText;             //    keeps the observed count in HighText
+inline QString LowText;              // E, W: ends of the current region as text;
+inline QString HighText;             //    Konfidens keeps the observed count in HighText
 inline QString Req1XText, Req1YText; // D: BIN-Test requirements as text
 inline QString Req2XText, Req2YText;
 inline QString AcceptRegionText;     // E: "Godtagelsesområde: a..b (cc.cc%)"
@@ -119,8 +121,52 @@ struct Interval {
 
 // Confidence levels of Konfidens and the middle-region levels of BIN-Model.
 inline constexpr std::array<double, 5> ConfLevels{0.50, 0.75, 0.90, 0.95, 0.99};
-inline std::array<Interval, 5> ConfRows{}; // W: tool 4's limits per level; D: BIN-Test's
+inline std::array<Interval, 5> ConfRows{}; // W: the Konfidens limits per level; D: BIN-Test's
                                            //    requirements (Low = share x, High = chance y)
+
+// Puts every variable of the shared tool state above back to its value at
+// program start. A variable added to the state belongs here too.
+inline void ResetToolState()
+{
+    ToolMode = Tool::None;
+    InputCancelled = true;
+    Field1Ok = false;
+    Field2Ok = false;
+    Field3Ok = false;
+    RegionChosen = false;
+    BinCdf.fill(BinCdfTable::First, BinCdfTable::Last, 0.0);
+    Proportion = 0.0;
+    HypProportion = 0.0;
+    ModelShare = 0.0;
+    BoxProportion = 0.0;
+    SampleSizeReal = 0.0;
+    SampleSize = 0;
+    AcceptChance = 0.0;
+    MiddleChance = 0.0;
+    MiddleWidth = 0.0;
+    MiddleLowShare = 0.0;
+    MiddleHighShare = 0.0;
+    ObservedCount = 0;
+    ObservedCountOrig = 0;
+    ConfDecimals = 3;
+    AltCount = 0;
+    ProportionText.clear();
+    SampleSizeText.clear();
+    AcceptChanceText.clear();
+    MiddleProbText.clear();
+    MiddleWidthText.clear();
+    ObservedPercentText.clear();
+    LowText.clear();
+    HighText.clear();
+    Req1XText.clear();
+    Req1YText.clear();
+    Req2XText.clear();
+    Req2YText.clear();
+    AcceptRegionText.clear();
+    AcceptLow = 0.0;
+    AcceptHigh = 0.0;
+    ConfRows = {};
+}
 
 // ---------------------------------------------------------------------------
 // Probabilities.
@@ -142,6 +188,16 @@ void BuildBinCdf(int n, double &p);
 
 // The same build for p = HypProportion, which is not touched.
 void BuildHypothesisCdf(int n);
+
+// ---------------------------------------------------------------------------
+// Shares.
+
+// The share count / n as the program stores it: divided in extended
+// precision, then rounded once to a double.
+inline double StoredShare(int count, int n)
+{
+    return static_cast<double>(static_cast<long double>(count) / n);
+}
 
 // ---------------------------------------------------------------------------
 // Searches.

@@ -148,4 +148,9 @@ double ParseShareText(const QString &text, bool &ok)
     return value;
 }
 
+bool HoldsText(const QString &text)
+{
+    return QString::compare(text, QStringLiteral(" ")) > 0;
+}
+
 } // namespace Erkl

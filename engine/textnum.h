@@ -32,4 +32,8 @@ int readWholeNumber(const QString &text, bool &ok);
 // in ModelShare.
 double ParseShareText(const QString &text, bool &ok);
 
+// A field or heading holds text when it compares greater than a single
+// blank: empty, one blank or a lone control character count as nothing.
+bool HoldsText(const QString &text);
+
 } // namespace Erkl

@@ -1,5 +1,7 @@
 #include "printer.h"
 
+#include "programfont.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -50,7 +52,7 @@ void SetPrintDialogSink(PrintDialogSink sink_)
 
 QFont PrintingFont()
 {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font(ProgramFontFamily);
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(12);
     return font;

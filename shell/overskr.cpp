@@ -1,5 +1,7 @@
 #include "overskr.h"
 
+#include "programfont.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,9 +14,7 @@ TOverskrif::TOverskrif(QWidget *parent)
     setWindowTitle(QStringLiteral("   Overskrift"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(Platform::ProgramFont(13));
     setFixedSize(389, 119);
 
     auto *bevel = new QFrame(this);

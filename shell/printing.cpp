@@ -2,6 +2,7 @@
 
 #include "paintercanvas.h"
 #include "printer.h"
+#include "programfont.h"
 #include "tst_erkl.h"
 #include "unit2.h"
 
@@ -45,7 +46,7 @@ void PrintChart(QWidget *parent, TForm2 &form2, const QString &heading)
     const double scale = std::min(page.width() / 800.0, page.height() / 500.0);
     painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
 
-    Platform::PainterCanvas canvas(painter, QStringLiteral("Courier New"), 96.0 / 72.0, scale);
+    Platform::PainterCanvas canvas(painter, Platform::ProgramFontFamily, 96.0 / 72.0, scale);
     canvas.setFontBold(false);
     canvas.setFontSize(12);
     const int h = canvas.textHeight(QStringLiteral("H"));

@@ -1,5 +1,7 @@
 #include "titlepicture.h"
 
+#include "programfont.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -36,19 +38,13 @@ QPixmap TitlePicture()
     painter.setPen(QPen(QColor(0, 0, 128), 3));
     painter.drawRect(QRectF(1.5, 1.5, 267, 217));
 
-    QFont title(QStringLiteral("Courier New"));
-    title.setPixelSize(46);
-    title.setBold(true);
-    painter.setFont(title);
+    painter.setFont(Platform::ProgramFont(46, true));
     painter.setPen(QColor(0, 0, 128));
     painter.drawText(QRectF(0, 14, 270, 60), Qt::AlignCenter, QStringLiteral("KORVIN"));
 
     drawBox(painter, QRectF(75, 92, 120, 80), 24);
 
-    QFont small(QStringLiteral("Courier New"));
-    small.setPixelSize(14);
-    small.setBold(true);
-    painter.setFont(small);
+    painter.setFont(Platform::ProgramFont(14, true));
     painter.setPen(QColor(0, 0, 128));
     painter.drawText(QRectF(0, 180, 270, 30), Qt::AlignCenter, QStringLiteral("Statistisk inferens"));
     return picture;

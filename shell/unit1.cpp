@@ -3,6 +3,7 @@
 #include "about.h"
 #include "overskr.h"
 #include "printing.h"
+#include "programfont.h"
 #include "t1_antgr.h"
 #include "titlepicture.h"
 #include "toolicons.h"
@@ -23,6 +24,16 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+// The main window as designed, in pixels and milliseconds.
+constexpr QSize DesignedSize(602, 300);   // before it is maximised; no effect after
+constexpr QSize TitleFrame(273, 225);     // the frame of the 270 by 220 title picture
+constexpr QPoint TitleOffset(140, 120);   // the picture's top left, back from the centre
+constexpr int TitleMilliseconds = 3000;   // how long the title picture stays
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -30,14 +41,12 @@ TForm1::TForm1(QWidget *parent)
     setWindowIcon(Shell::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(16);
-    setFont(font);
+    setFont(Platform::ProgramFont(16));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    resize(602, 300);
+    resize(DesignedSize);
 
     auto *client = new QWidget(this);
     client->setAutoFillBackground(true);
@@ -48,7 +57,7 @@ TForm1::TForm1(QWidget *parent)
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(Shell::TitlePicture());
-    Image1->resize(273, 225);
+    Image1->resize(TitleFrame);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -193,9 +202,14 @@ void TForm1::FormShow()
     showMaximized();
     if (const QScreen *screen = this->screen())
         setGeometry(screen->availableGeometry());
-    Image1->move(width() / 2 - 140, height() / 2 - 120);
+    centreTitlePicture();
     Udskriv1->setEnabled(false);
-    Timer1->start(3000);
+    Timer1->start(TitleMilliseconds);
+}
+
+void TForm1::centreTitlePicture()
+{
+    Image1->move(width() / 2 - TitleOffset.x(), height() / 2 - TitleOffset.y());
 }
 
 void TForm1::Timer1Timer()
@@ -208,7 +222,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (Image1->isVisible())
-        Image1->move(width() / 2 - 140, height() / 2 - 120);
+        centreTitlePicture();
     if (Form2) // resizes can arrive while the windows are still being created
         Form2->FitToMainWindow();
 }
@@ -234,7 +248,7 @@ void TForm1::runBinomialTool(int toolMode, QDialog *dialog, bool setsField3)
     Form2->ShowTool();
 }
 
-void TForm1::Testgraf1Click() { runBinomialTool(1, Form3, false); }
-void TForm1::Stikprvestrrelsekendt1Click() { runBinomialTool(3, Form6, true); }
-void TForm1::Konfidens1Click() { runBinomialTool(4, Form7, true); }
-void TForm1::Stikprvestrrelseukendt1Click() { runBinomialTool(5, Form8, false); }
+void TForm1::Testgraf1Click() { runBinomialTool(Erkl::Tool::Testgraf, Form3, false); }
+void TForm1::Stikprvestrrelsekendt1Click() { runBinomialTool(Erkl::Tool::ModelKnown, Form6, true); }
+void TForm1::Konfidens1Click() { runBinomialTool(Erkl::Tool::Konfidens, Form7, true); }
+void TForm1::Stikprvestrrelseukendt1Click() { runBinomialTool(Erkl::Tool::ModelUnknown, Form8, false); }

@@ -77,6 +77,7 @@ protected:
 
 private:
     void createMenu();
+    void centreTitlePicture();
     void createWindows();
     void FormShow();
     void Timer1Timer();

@@ -1,5 +1,7 @@
 #include "unit4.h"
 
+#include "programfont.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,10 +12,7 @@ TForm4::TForm4(QWidget *parent, std::function<QStringList()> modelDescription)
     , modelDescription_(std::move(modelDescription))
 {
     setWindowTitle(QStringLiteral("  Se model"));
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    setFont(font);
+    setFont(Platform::ProgramFont(16, true));
     resize(652, 255);
 
     auto *layout = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "vejl.h"
 
+#include "programfont.h"
+
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,9 +21,7 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget *parent)
     Memo1->setGeometry(14, 14, 590, 133);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(13);
-    Memo1->setFont(font);
+    Memo1->setFont(Platform::ProgramFont(13));
 
     OKBtn = new QPushButton(QStringLiteral("&OK  "), this);
     OKBtn->setGeometry(266, 162, 86, 28);

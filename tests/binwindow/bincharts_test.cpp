@@ -7,23 +7,17 @@
 #include "qstringprint.h"
 #include "recordingcanvas.h"
 #include "textnum.h"
+#include "usemodel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 using namespace Erkl;
 using Op = Platform::RecordingCanvas::Op;
 
 namespace {
-
-void useModel(int n, double p)
-{
-    SampleSizeReal = n;
-    Proportion = p;
-    BinCdf.fill(1, BinCdfTable::Last, 1.0);
-    BuildBinCdf(n, p);
-}
 
 // A window 800 pixels high: the BIN-Model chart's base row is 550, its
 // height 400; the Konfidens chart (main window 900) has its base at 450.
@@ -36,12 +30,19 @@ class ChartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetToolState();
+        Unit2::ResetWindowState();
         Unit2::ChartCanvas = &canvas;
-        Unit2::PrintMode = false;
-        Unit2::ShowShares = false;
-        ToolMode = 3;
+        ToolMode = Tool::ModelKnown;
     }
     void TearDown() override { Unit2::ChartCanvas = nullptr; }
+
+    // The BIN-Model chart of g with its table of middle regions, as the
+    // window computes them for the current table.
+    Unit2::ChartFrame drawModel(const Unit2::Grouping &g, const Unit2::ChartGeometry &geometry)
+    {
+        return Unit2::DrawModelChart(g, Unit2::MiddleRegionsAtLevels(), geometry);
+    }
 
     // The texts drawn in one row of the canvas, left to right as drawn.
     QList<Op> textsAt(int y) const
@@ -77,7 +78,7 @@ protected:
 
 TEST(GroupDistribution, TenBallsAtOneHalfGiveElevenSingleCountGroups)
 {
-    useModel(10, 0.5);
+    UseModel(10, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     EXPECT_EQ(g.Count, 11);
     EXPECT_EQ(g.Width, 1);
@@ -94,7 +95,7 @@ TEST(GroupDistribution, TenBallsAtOneHalfGiveElevenSingleCountGroups)
 
 TEST(GroupDistribution, ThousandBallsGiveTenWideGroupsOverThePlottedRange)
 {
-    useModel(1000, 0.5);
+    UseModel(1000, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     // The plotted range: the counts outside it hold at most 0.0001 together.
     const auto cdf = ExactBinomial::Cdf(1000, 0.5L);
@@ -124,7 +125,7 @@ TEST(GroupDistribution, ThousandBallsGiveTenWideGroupsOverThePlottedRange)
 TEST(GroupDistribution, WidthRoundsHalvesToEven)
 {
     // 28 balls at 0.5: the range 4..24 gives 20 / 10 + 0.5 = 2.5, width 2.
-    useModel(28, 0.5);
+    UseModel(28, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     const ExactBinomial::Region range = ExactBinomial::Middle(ExactBinomial::Cdf(28, 0.5L), 0.0001L);
     ASSERT_EQ(range.a, 4);
@@ -137,7 +138,7 @@ TEST(GroupDistribution, WidthRoundsHalvesToEven)
 
     // 20 balls at 0.5: range 2..18, 16 / 10 + 0.5 = 2.1 gives 2; the ninth
     // group reaches the range's top and ends the bars there.
-    useModel(20, 0.5);
+    UseModel(20, 0.5);
     const Unit2::Grouping twenty = Unit2::GroupDistribution();
     EXPECT_EQ(twenty.Starts[1], 2);
     EXPECT_EQ(twenty.GroupTop, 18);
@@ -150,7 +151,7 @@ TEST(GroupDistribution, FewCountsKeepTheirOwnGroups)
 {
     // Three balls: the range 0..3 is padded to ten groups of width 1, and the
     // bars end at the range's top.
-    useModel(3, 0.5);
+    UseModel(3, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     EXPECT_EQ(g.Width, 1);
     EXPECT_EQ(g.Count, 4);
@@ -163,7 +164,7 @@ TEST(GroupDistribution, SummingStopsAtTheTableEnd)
 {
     // The largest table, with a group of two counts starting at n = 100000:
     // its summing may not pass the table's last entry.
-    useModel(100000, 0.99995);
+    UseModel(100000, 0.99995);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     EXPECT_EQ(g.GroupTop, 100000);
     EXPECT_EQ(g.Width, 2);
@@ -180,9 +181,9 @@ TEST(GroupDistribution, SummingStopsAtTheTableEnd)
 
 TEST_F(ChartTest, ModelChartOfTenBallsFrameAxesTableAndLabels)
 {
-    useModel(10, 0.5);
+    UseModel(10, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    const Unit2::ChartFrame f = Unit2::DrawModelChart(g, Geometry);
+    const Unit2::ChartFrame f = drawModel(g, Geometry);
     EXPECT_EQ(f.Left, 50);
     EXPECT_EQ(f.Right, 600);
     EXPECT_EQ(f.Top, 150);
@@ -225,11 +226,25 @@ TEST_F(ChartTest, ModelChartOfTenBallsFrameAxesTableAndLabels)
     EXPECT_EQ(canvas.brushColor(), Platform::Colors::White);
 }
 
+TEST_F(ChartTest, DrawingTheChartLeavesTheMiddleRegionsAlone)
+{
+    UseModel(10, 0.5);
+    const Unit2::MiddleRegionRows rows = Unit2::MiddleRegionsAtLevels();
+    EXPECT_EQ(Unit2::Mid50Low, rows[0].Low);
+    EXPECT_EQ(Unit2::Mid50High, rows[0].High);
+    EXPECT_EQ(Unit2::RegionLow, rows[4].Low);
+    EXPECT_EQ(Unit2::RegionHigh, rows[4].High);
+    Unit2::Mid50Low = Unit2::Mid50High = -1;
+    Unit2::DrawModelChart(Unit2::GroupDistribution(), rows, Geometry);
+    EXPECT_EQ(Unit2::Mid50Low, -1);
+    EXPECT_EQ(Unit2::Mid50High, -1);
+}
+
 TEST_F(ChartTest, TallestBarFillsSixtyPercentAndTicksFollowTheScale)
 {
-    useModel(10, 0.5);
+    UseModel(10, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QList<Op> bars = canvas.rectangles();
     ASSERT_EQ(bars.size(), 11);
     const double S = 60 / g.LargestPercent;
@@ -266,10 +281,10 @@ TEST_F(ChartTest, TallestBarFillsSixtyPercentAndTicksFollowTheScale)
 
 TEST_F(ChartTest, AGroupAboveSixtyPercentIsDrawnAtItsOwnPercentOfTheHeight)
 {
-    useModel(1, 0.9); // 10 % and 90 %
+    UseModel(1, 0.9); // 10 % and 90 %
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 2);
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QList<Op> bars = canvas.rectangles();
     ASSERT_EQ(bars.size(), 2);
     EXPECT_EQ(bars[0].y1, ModelBase - 40);  // 10 % of 400
@@ -281,9 +296,9 @@ TEST_F(ChartTest, AGroupAboveSixtyPercentIsDrawnAtItsOwnPercentOfTheHeight)
 
 TEST_F(ChartTest, EveryBarIsAtLeastOnePixelHigh)
 {
-    useModel(20, 0.5); // the first group holds 0.13 % of the tallest's 33.6 %
+    UseModel(20, 0.5); // the first group holds 0.13 % of the tallest's 33.6 %
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    Unit2::DrawModelChart(g, Unit2::ChartGeometry{500, 500}); // base 250, height 100
+    drawModel(g, Unit2::ChartGeometry{500, 500}); // base 250, height 100
     const QList<Op> bars = canvas.rectangles();
     ASSERT_EQ(bars.size(), g.Count);
     ASSERT_EQ(std::nearbyint(g.Percents[1] * (60 / g.LargestPercent) * 100 / 100), 0);
@@ -294,9 +309,9 @@ TEST_F(ChartTest, EveryBarIsAtLeastOnePixelHigh)
 
 TEST_F(ChartTest, ThousandBallsLabelInThreeRows)
 {
-    useModel(1000, 0.5);
+    UseModel(1000, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QStringList starts = textsOf(textsAt(ModelBase + 10));
     const QStringList dashes = textsOf(textsAt(ModelBase + 25));
     const QStringList ends = textsOf(textsAt(ModelBase + 40));
@@ -311,18 +326,18 @@ TEST_F(ChartTest, ThousandBallsLabelInThreeRows)
     }
     // BIN-Model with n unknown places its labels 5 pixels further right.
     canvas.ops.clear();
-    ToolMode = 5;
-    Unit2::DrawModelChart(g, Geometry);
+    ToolMode = Tool::ModelUnknown;
+    drawModel(g, Geometry);
     EXPECT_EQ(textsAt(ModelBase + 10)[0].x1, 55 + 50 - 35);
 }
 
 TEST_F(ChartTest, HundredBallsLabelGroupsOnOneLine)
 {
-    useModel(100, 0.5);
+    UseModel(100, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
     ASSERT_EQ(g.Count, 10);
     ASSERT_LT(g.Starts[10], 100);
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QStringList labels = textsOf(textsAt(ModelBase + 10));
     ASSERT_EQ(labels.size(), 10);
     EXPECT_EQ(labels[0], QStringLiteral("%1-%2").arg(g.Starts[1]).arg(g.Starts[1] + g.Width - 1));
@@ -333,9 +348,9 @@ TEST_F(ChartTest, HundredBallsLabelGroupsOnOneLine)
 TEST_F(ChartTest, SharesShowTheTableAndTheLabelsInPercentOfN)
 {
     Unit2::ShowShares = true;
-    useModel(1000, 0.5); // ten groups: two decimals
+    UseModel(1000, 0.5); // ten groups: two decimals
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QList<Op> starts = textsAt(ModelBase + 10);
     // "%" in front of the first and the third label row.
     ASSERT_EQ(starts.size(), 11);
@@ -358,46 +373,54 @@ TEST_F(ChartTest, SharesShowTheTableAndTheLabelsInPercentOfN)
     const QList<Op> sharedBars = canvas.rectangles();
     canvas.ops.clear();
     Unit2::ShowShares = false;
-    Unit2::DrawModelChart(g, Geometry);
+    drawModel(g, Geometry);
     const QList<Op> countBars = canvas.rectangles();
     ASSERT_EQ(sharedBars.size(), countBars.size());
     for (qsizetype i = 0; i < countBars.size(); ++i)
         EXPECT_EQ(sharedBars[i].y1, countBars[i].y1);
 }
 
-TEST_F(ChartTest, SharesWithThirteenOrMoreGroupsUseOneDecimal)
+// The decimals of share labels follow the number of groups.
+struct ShareLabelCase {
+    int n;
+    int groups;
+    const char *labels; // the first label row, "%" first, separated by blanks
+};
+
+void PrintTo(const ShareLabelCase &c, std::ostream *os)
 {
+    *os << c.n << " balls";
+}
+
+class ShareLabels : public ChartTest, public ::testing::WithParamInterface<ShareLabelCase> {};
+
+TEST_P(ShareLabels, DecimalsFollowTheGroupCount)
+{
+    const ShareLabelCase c = GetParam();
     Unit2::ShowShares = true;
-    useModel(15, 0.5); // range 1..14: fourteen groups of one count
+    UseModel(c.n, 0.5);
     const Unit2::Grouping g = Unit2::GroupDistribution();
-    ASSERT_EQ(g.Count, 14);
-    Unit2::DrawModelChart(g, Geometry);
-    const QList<Op> labels = textsAt(ModelBase + 10);
-    ASSERT_EQ(labels.size(), 15); // "%" and fourteen labels
-    EXPECT_EQ(labels[1].text, QStringLiteral("6.7"));   // 100 * 1 / 15
-    EXPECT_EQ(labels[14].text, QStringLiteral("93.3")); // 100 * 14 / 15
+    ASSERT_EQ(g.Count, c.groups);
+    drawModel(g, Geometry);
+    EXPECT_EQ(textsOf(textsAt(ModelBase + 10)), QString::fromLatin1(c.labels).split(u' '));
     // Single counts: one row only.
     EXPECT_TRUE(textsAt(ModelBase + 40).isEmpty());
 }
 
-TEST_F(ChartTest, SharesWithFewGroupsUseThreeDecimals)
-{
-    Unit2::ShowShares = true;
-    useModel(3, 0.5); // four groups
-    const Unit2::Grouping g = Unit2::GroupDistribution();
-    ASSERT_EQ(g.Count, 4);
-    Unit2::DrawModelChart(g, Geometry);
-    EXPECT_EQ(textsOf(textsAt(ModelBase + 10)),
-              (QStringList{QStringLiteral("%"), QStringLiteral("0.000"), QStringLiteral("33.333"),
-                           QStringLiteral("66.667"), QStringLiteral("100.000")}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Groups, ShareLabels,
+    ::testing::Values(
+        // Range 1..14: fourteen groups of one count, one decimal (100 * 1 / 15 is 6.7).
+        ShareLabelCase{15, 14, "% 6.7 13.3 20.0 26.7 33.3 40.0 46.7 53.3 60.0 66.7 73.3 80.0 86.7 93.3"},
+        // Four groups: three decimals.
+        ShareLabelCase{3, 4, "% 0.000 33.333 66.667 100.000"}));
 
 TEST_F(ChartTest, PrinterGeometry)
 {
     Unit2::PrintMode = true;
     canvas.setFontSize(30);
-    useModel(10, 0.5);
-    const Unit2::ChartFrame f = Unit2::DrawModelChart(Unit2::GroupDistribution(), Geometry);
+    UseModel(10, 0.5);
+    const Unit2::ChartFrame f = drawModel(Unit2::GroupDistribution(), Geometry);
     EXPECT_EQ(f.Top, 350);
     EXPECT_EQ(f.Base, 1100);
     EXPECT_EQ(canvas.findText(QStringLiteral("10.."))->fontSize, 30); // the printer's font stays
@@ -500,7 +523,7 @@ TEST_F(ChartTest, KonfidensLabelsWithFourDecimals)
                                    QStringLiteral("0.1000"), QStringLiteral("0.1250"), QStringLiteral("0.1600")}));
 }
 
-TEST_F(ChartTest, KonfidensWorkedExampleLabelsComeFromTheTable)
+TEST_F(ChartTest, Konfidens200Balls25PercentLabelsComeFromTheTable)
 {
     SampleSize = 200;
     ObservedCount = 50;

@@ -6,24 +6,17 @@
 #include "nearly.h"
 #include "qstringprint.h"
 #include "textnum.h"
+#include "usemodel.h"
 #include "unit2.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace Erkl;
 
 namespace {
-
-// The model of the BIN-Model tools: n balls drawn at share p.
-void useModel(int n, double p)
-{
-    SampleSizeReal = n;
-    Proportion = p;
-    BinCdf.fill(1, BinCdfTable::Last, 1.0);
-    BuildBinCdf(n, p);
-}
 
 QString row(const char *text)
 {
@@ -44,12 +37,17 @@ struct TestgrafCase {
     const char *label6;
 };
 
+void PrintTo(const TestgrafCase &c, std::ostream *os)
+{
+    *os << c.n << " balls at " << c.p << " chance " << c.chance;
+}
+
 class TestgrafRegionsTest : public ::testing::TestWithParam<TestgrafCase> {};
 
 TEST_P(TestgrafRegionsTest, LinesAndRegions)
 {
     const TestgrafCase c = GetParam();
-    useModel(c.n, c.p);
+    UseModel(c.n, c.p);
     AcceptChance = c.chance;
     const QStringList lines = Unit2::TestgrafRegions(c.n);
     ASSERT_EQ(lines.size(), 3);
@@ -126,7 +124,7 @@ TEST(ModelKnownText, ShareAndSampleSize)
 // ---------------------------------------------------------------------------
 // Konfidens
 
-TEST(KonfidensTable, WorkedExampleTwoHundredBallsQuarterRed)
+TEST(KonfidensTable, Konfidens200Balls25Percent)
 {
     SampleSize = 200;
     ObservedCount = 50;
@@ -251,6 +249,11 @@ struct UnknownCase {
     const char *percentHead; // the region line up to the counts
 };
 
+void PrintTo(const UnknownCase &c, std::ostream *os)
+{
+    *os << "chance " << c.chance;
+}
+
 class ModelUnknownTextTest : public ::testing::TestWithParam<UnknownCase> {};
 
 TEST_P(ModelUnknownTextTest, SampleSizeAndAlignedRegionLines)
@@ -324,11 +327,16 @@ struct RegionCase {
     const char *line;
 };
 
+void PrintTo(const RegionCase &c, std::ostream *os)
+{
+    *os << "typed " << c.typed;
+}
+
 class RegionProbabilityTest : public ::testing::TestWithParam<RegionCase> {};
 
 TEST_P(RegionProbabilityTest, OneLinePerEntry)
 {
-    useModel(10, 0.5); // P(X = k) = C(10, k) / 1024
+    UseModel(10, 0.5); // P(X = k) = C(10, k) / 1024
     ObservedPercentText = QString::fromUtf8(GetParam().typed);
     const QStringList lines = Unit2::RegionProbability();
     EXPECT_EQ(lines, (QStringList{row(" "), row("   Område a..b     Sandsynlighed"), row(GetParam().line)}));
@@ -349,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegionProbability, SetsTheRegionAndItsProbability)
 {
-    useModel(10, 0.5);
+    UseModel(10, 0.5);
     ObservedPercentText = QStringLiteral("3..5");
     Unit2::RegionProbability();
     EXPECT_EQ(Unit2::RegionLow, 3);
@@ -359,7 +367,7 @@ TEST(RegionProbability, SetsTheRegionAndItsProbability)
 
 TEST(MiddleRegionForPercent, AcceptedPercentages)
 {
-    useModel(100, 0.5);
+    UseModel(100, 0.5);
     const auto cdf = ExactBinomial::Cdf(100, 0.5L);
     for (const char *typed : {"50", "99.5", "0.5", "5."}) {
         SCOPED_TRACE(typed);
@@ -380,7 +388,7 @@ TEST(MiddleRegionForPercent, AcceptedPercentages)
 
 TEST(MiddleRegionForPercent, RefusedTextsGiveTheMessageAndChangeNothing)
 {
-    useModel(100, 0.5);
+    UseModel(100, 0.5);
     Unit2::MiddleRegionForPercent(QStringLiteral("80"));
     for (const char *typed : {"0", "100", "-5", "250", "", "1.2.3", "5/8", "--"}) {
         SCOPED_TRACE(typed);
@@ -398,12 +406,13 @@ class LargestMiddleWithoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        useModel(100, 0.5);
+        ResetToolState();
+        Unit2::ResetWindowState();
+        UseModel(100, 0.5);
         cdf = ExactBinomial::Cdf(100, 0.5L);
         const ExactBinomial::Region half = ExactBinomial::Middle(cdf, 0.5);
         Unit2::Mid50Low = half.a;
         Unit2::Mid50High = half.b;
-        Unit2::FirstReading = true;
     }
     std::vector<long double> cdf;
 };
@@ -467,7 +476,7 @@ TEST(LargestMiddleWithout, ZeroInsideTheHalfRegionIsRefusedLikeAnyObservation)
 {
     // With so few red balls the 50 % middle region starts at 0; no middle
     // region leaves 0 out, so there is nothing to report but the message.
-    useModel(5, 0.05);
+    UseModel(5, 0.05);
     const auto cdf = ExactBinomial::Cdf(5, 0.05L);
     const ExactBinomial::Region half = ExactBinomial::Middle(cdf, 0.5);
     ASSERT_EQ(half.a, 0);
@@ -483,7 +492,7 @@ TEST(LargestMiddleWithout, ZeroInsideTheHalfRegionIsRefusedLikeAnyObservation)
 
 TEST(ModelText, TestgrafSentencesAndReadings)
 {
-    ToolMode = 1;
+    ToolMode = Tool::Testgraf;
     ProportionText = QStringLiteral("0.4");
     SampleSizeText = QStringLiteral("50");
     LowText = QStringLiteral("14");
@@ -508,7 +517,7 @@ TEST(ModelText, TestgrafSentencesAndReadings)
 
 TEST(ModelText, BinTestSentencesWithoutSampleSizeOrRegion)
 {
-    ToolMode = 2;
+    ToolMode = Tool::BinTest;
     ProportionText = QStringLiteral("0.4");
     const QStringList memo{row(" "), row(" Krav: x= 0.2. y: Højst 0.1")};
     EXPECT_EQ(Unit2::ModelText(true, memo),
@@ -522,7 +531,7 @@ TEST(ModelText, BinTestSentencesWithoutSampleSizeOrRegion)
 TEST(ModelText, BinModelAndKonfidensGiveOnlyTheirMemoLines)
 {
     const QStringList memo{row(" "), row(" Stikprøvestørrelse: 200")};
-    for (int tool : {3, 4, 5}) {
+    for (int tool : {Tool::ModelKnown, Tool::Konfidens, Tool::ModelUnknown}) {
         SCOPED_TRACE(tool);
         ToolMode = tool;
         Unit2::ModelLines = QStringList{QStringLiteral("old")};
@@ -530,13 +539,4 @@ TEST(ModelText, BinModelAndKonfidensGiveOnlyTheirMemoLines)
         EXPECT_TRUE(Unit2::ModelLines.isEmpty());
         EXPECT_EQ(Unit2::ModelText(true, memo), (QStringList{row("    "), row("    Stikprøvestørrelse: 200")}));
     }
-}
-
-TEST(IsEntered, OnlyTextsAboveABlankCount)
-{
-    EXPECT_FALSE(Unit2::IsEntered(QString()));
-    EXPECT_FALSE(Unit2::IsEntered(QStringLiteral(" ")));
-    EXPECT_TRUE(Unit2::IsEntered(QStringLiteral("  ")));
-    EXPECT_TRUE(Unit2::IsEntered(QStringLiteral("0")));
-    EXPECT_TRUE(Unit2::IsEntered(QStringLiteral(",")));
 }

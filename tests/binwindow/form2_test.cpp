@@ -61,6 +61,8 @@ class Form2Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetToolState();
+        Unit2::ResetWindowState();
         main = std::make_unique<QWidget>();
         main->resize(1200, 900);
         main->show();
@@ -79,9 +81,6 @@ protected:
                                         copiedHtml = html;
                                     },
                                     [this](const QImage &image, const QByteArray &) { copiedImage = image; }});
-        ToolMode = 0;
-        InputCancelled = true;
-        Unit2::ShowShares = false;
     }
 
     void TearDown() override
@@ -93,7 +92,7 @@ protected:
 
     void showModelKnown(int n, double p)
     {
-        ToolMode = 3;
+        ToolMode = Tool::ModelKnown;
         SampleSizeReal = n;
         Proportion = p;
         ProportionText = formatFixed(p, 0, 2);
@@ -104,7 +103,7 @@ protected:
 
     void showKonfidens()
     {
-        ToolMode = 4;
+        ToolMode = Tool::Konfidens;
         SampleSize = 200;
         ObservedCount = 50;
         ObservedPercentText = QStringLiteral(" (25%)");
@@ -114,7 +113,7 @@ protected:
 
     void showModelUnknown(double width)
     {
-        ToolMode = 5;
+        ToolMode = Tool::ModelUnknown;
         BoxProportion = 0.3;
         MiddleChance = 0.95;
         MiddleWidth = width;
@@ -186,7 +185,7 @@ TEST_F(Form2Test, CancelledDialogLeavesAnEmptyFrame)
     ASSERT_FALSE(linesOf(form->Memo1).isEmpty());
 
     printEnabled = editEnabled = false;
-    ToolMode = 4;
+    ToolMode = Tool::Konfidens;
     InputCancelled = true;
     form->ShowTool();
     EXPECT_TRUE(form->Panel2->isHidden());
@@ -248,9 +247,9 @@ TEST_F(Form2Test, ModelKnownShowsItsLinesTableAndChart)
 
 TEST_F(Form2Test, ShowingATwiceGivesTheSameWindow)
 {
-    for (int tool : {3, 4}) {
+    for (int tool : {Tool::ModelKnown, Tool::Konfidens}) {
         SCOPED_TRACE(tool);
-        if (tool == 3)
+        if (tool == Tool::ModelKnown)
             showModelKnown(80, 0.4);
         else
             showKonfidens();
@@ -262,30 +261,39 @@ TEST_F(Form2Test, ShowingATwiceGivesTheSameWindow)
     }
 }
 
-TEST_F(Form2Test, TestgrafDetailsFollowTheShare)
+struct DetailsCase {
+    double share;
+    bool details;
+};
+
+void PrintTo(const DetailsCase &c, std::ostream *os)
 {
-    struct Case {
-        double share;
-        bool details;
-    };
-    for (const Case c : {Case{0.05, true}, Case{0.95, true}, Case{0.5, true}, Case{0.049, false},
-                         Case{0.951, false}}) {
-        SCOPED_TRACE(c.share);
-        ToolMode = 1;
-        SampleSizeReal = 50;
-        Proportion = c.share;
-        AcceptChance = 0.95;
-        InputCancelled = false;
-        form->ShowTool();
-        EXPECT_EQ(form->CheckBox1->isChecked(), c.details);
-        EXPECT_FALSE(form->CheckBox1->isHidden());
-        EXPECT_EQ(HypProportion, c.share);
-    }
+    *os << "share " << c.share;
 }
+
+class TestgrafDetails : public Form2Test, public ::testing::WithParamInterface<DetailsCase> {};
+
+TEST_P(TestgrafDetails, FollowTheShare)
+{
+    const DetailsCase c = GetParam();
+    ToolMode = Tool::Testgraf;
+    SampleSizeReal = 50;
+    Proportion = c.share;
+    AcceptChance = 0.95;
+    InputCancelled = false;
+    form->ShowTool();
+    EXPECT_EQ(form->CheckBox1->isChecked(), c.details);
+    EXPECT_FALSE(form->CheckBox1->isHidden());
+    EXPECT_EQ(HypProportion, c.share);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, TestgrafDetails,
+                         ::testing::Values(DetailsCase{0.05, true}, DetailsCase{0.95, true}, DetailsCase{0.5, true},
+                                           DetailsCase{0.049, false}, DetailsCase{0.951, false}));
 
 TEST_F(Form2Test, TestgrafShowsItsRegionLinesButNoChartYet)
 {
-    ToolMode = 1;
+    ToolMode = Tool::Testgraf;
     SampleSizeReal = 20;
     Proportion = 0.5;
     AcceptChance = 0.95;
@@ -308,7 +316,7 @@ TEST_F(Form2Test, TestgrafShowsItsRegionLinesButNoChartYet)
 
 TEST_F(Form2Test, BinTestWritesItsLines)
 {
-    ToolMode = 2;
+    ToolMode = Tool::BinTest;
     Proportion = 0.3;
     ProportionText = QStringLiteral("0.3");
     SampleSizeText = QStringLiteral("120");
@@ -334,7 +342,7 @@ TEST_F(Form2Test, BinTestWritesItsLines)
     EXPECT_EQ(inkOf(form->Bitmap()), 0);
 }
 
-TEST_F(Form2Test, KonfidensWorkedExampleTableChartAndCopies)
+TEST_F(Form2Test, Konfidens200Balls25PercentTableChartAndCopies)
 {
     showKonfidens();
     const QStringList memo = linesOf(form->Memo1);
@@ -534,34 +542,46 @@ TEST_F(Form2Test, ToolButtonsReachTheMainWindow)
                               .join(u'\n'));
 }
 
-TEST_F(Form2Test, ParametersOutsideTheirRangesLeaveAnEmptyFrame)
+struct UnusableCase {
+    int tool;
+    double n;
+    double share;
+    int observed;
+};
+
+void PrintTo(const UnusableCase &c, std::ostream *os)
 {
-    struct Case {
-        int tool;
-        double n;
-        double share;
-        int observed;
-    };
-    // Sample sizes beyond the table or below 1, shares outside 0..1, a count
-    // above the sample size: nothing a dialog lets through, and nothing the
-    // window may compute from.
-    for (const Case c : {Case{3, 100001, 0.5, 0}, Case{3, 0, 0.5, 0}, Case{1, 50, 1.0, 0}, Case{3, 50, 0.0, 0},
-                         Case{4, 100, 0.5, 101}, Case{4, 200000, 0.5, 3}, Case{5, 0, 1.5, 0}}) {
-        SCOPED_TRACE(c.tool);
-        ToolMode = c.tool;
-        SampleSizeReal = c.n;
-        SampleSize = static_cast<int>(c.n);
-        Proportion = c.share;
-        BoxProportion = c.share;
-        MiddleChance = 0.95;
-        MiddleWidth = 0.1;
-        ObservedCount = c.observed;
-        InputCancelled = false;
-        form->ShowTool();
-        EXPECT_TRUE(form->Panel2->isHidden());
-        EXPECT_EQ(inkOf(form->Bitmap()), 0);
-        form->CopyChart();
-        EXPECT_TRUE(copiedImage.isNull());
-        EXPECT_TRUE(messages.empty());
-    }
+    *os << "tool " << c.tool << " n " << c.n << " share " << c.share << " observed " << c.observed;
 }
+
+class UnusableParameters : public Form2Test, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableParameters, LeaveAnEmptyFrame)
+{
+    const UnusableCase c = GetParam();
+    ToolMode = c.tool;
+    SampleSizeReal = c.n;
+    SampleSize = static_cast<int>(c.n);
+    Proportion = c.share;
+    BoxProportion = c.share;
+    MiddleChance = 0.95;
+    MiddleWidth = 0.1;
+    ObservedCount = c.observed;
+    InputCancelled = false;
+    form->ShowTool();
+    EXPECT_TRUE(form->Panel2->isHidden());
+    EXPECT_EQ(inkOf(form->Bitmap()), 0);
+    form->CopyChart();
+    EXPECT_TRUE(copiedImage.isNull());
+    EXPECT_TRUE(messages.empty());
+}
+
+// Sample sizes beyond the table or below 1, shares outside 0..1, a count
+// above the sample size: nothing a dialog lets through, and nothing the
+// window may compute from.
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheirRanges, UnusableParameters,
+    ::testing::Values(UnusableCase{Tool::ModelKnown, 100001, 0.5, 0}, UnusableCase{Tool::ModelKnown, 0, 0.5, 0},
+                      UnusableCase{Tool::Testgraf, 50, 1.0, 0}, UnusableCase{Tool::ModelKnown, 50, 0.0, 0},
+                      UnusableCase{Tool::Konfidens, 100, 0.5, 101}, UnusableCase{Tool::Konfidens, 200000, 0.5, 3},
+                      UnusableCase{Tool::ModelUnknown, 0, 1.5, 0}));

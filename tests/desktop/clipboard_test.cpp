@@ -4,6 +4,7 @@
 #include "bincharts.h"
 #include "clipboard.h"
 #include "erkl.h"
+#include "programfont.h"
 #include "qstringprint.h"
 #include "recordingcanvas.h"
 #include "svgcanvas.h"
@@ -214,7 +215,7 @@ TEST_F(Clipboard, ACopiedChartIsADoubledPngAndAnSvgWithTheSameTexts)
         canvas.moveTo(150, 160);
         canvas.lineTo(290, 160);
     };
-    Platform::CopyChart(size, QStringLiteral("Courier New"), draw);
+    Platform::CopyChart(size, Platform::ProgramFontFamily, draw);
     const QMimeData &data = clipboardData();
 
     QImage png;
@@ -255,7 +256,7 @@ TEST_F(Clipboard, TheBinomialWindowsChartCopyHoldsTheChartsTexts)
     main.resize(1100, 850);
     main.show();
     auto *form = new TForm2(&main, TForm2Links{});
-    Erkl::ToolMode = 3;
+    Erkl::ToolMode = Erkl::Tool::ModelKnown;
     Erkl::SampleSizeReal = 60;
     Erkl::Proportion = 0.3;
     Erkl::ProportionText = QStringLiteral("0.30");
@@ -274,7 +275,7 @@ TEST_F(Clipboard, TheBinomialWindowsChartCopyHoldsTheChartsTexts)
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     Platform::RecordingCanvas recording;
     Unit2::ChartCanvas = &recording;
-    Unit2::DrawModelChart(form->CurrentGrouping(), {form->height(), main.height()});
+    Unit2::DrawModelChart(form->CurrentGrouping(), Unit2::MiddleRegionsAtLevels(), {form->height(), main.height()});
     form->Redraw();
     QStringList drawn;
     for (const auto &op : recording.texts())
@@ -287,7 +288,7 @@ TEST_F(Clipboard, TheBinomialWindowsChartCopyHoldsTheChartsTexts)
 
 TEST_F(Clipboard, HatchingStaysInsideItsRectangle)
 {
-    Platform::SvgCanvas canvas(QSize(120, 120), QStringLiteral("Courier New"));
+    Platform::SvgCanvas canvas(QSize(120, 120), Platform::ProgramFontFamily);
     canvas.setBrush(Platform::BrushStyle::DiagCross, Platform::Colors::Blue);
     canvas.fillRect(33, 21, 77, 95);
     canvas.fillRect(50, 50, 50, 60); // empty: nothing

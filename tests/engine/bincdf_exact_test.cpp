@@ -23,13 +23,13 @@ class BinCdfAgainstExact : public ::testing::TestWithParam<int> {};
 TEST_P(BinCdfAgainstExact, EveryEntryWithinTheDroppedMass)
 {
     const int n = GetParam();
-    const Exact::LogFactorials lf(n);
+    const ExactBinomial::LogFactorials lf(n);
     for (double share : {0.0001, 0.01, 0.3, 0.5, 0.7, 0.99, 0.9999}) {
         SCOPED_TRACE(::testing::Message() << "n = " << n << ", p = " << share);
         double p = share;
         BuildBinCdf(n, p);
         ASSERT_EQ(p, share);
-        const std::vector<long double> F = Exact::cdf(lf, share);
+        const std::vector<long double> F = ExactBinomial::Cdf(lf, share);
 
         double largestError = 0;
         int worst = -1;

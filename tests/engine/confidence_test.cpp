@@ -179,7 +179,7 @@ class ClopperPearson : public ::testing::TestWithParam<int> {};
 TEST_P(ClopperPearson, LimitsWithinOneGridStep)
 {
     const int n = GetParam();
-    const Exact::LogFactorials lf(n);
+    const ExactBinomial::LogFactorials lf(n);
     const long double step = 0.001L;
     int widened = 0;
     for (int x : {0, 1, 2, n / 2, n - 1, n}) {
@@ -192,19 +192,19 @@ TEST_P(ClopperPearson, LimitsWithinOneGridStep)
             if (!entered) {
                 // Collapsed: the whole exact interval lies below the first grid share.
                 EXPECT_EQ(s.upper, 0.0);
-                EXPECT_LT(Exact::upperLimit(lf, s.x, h + DroppedMass), step + Rounding);
+                EXPECT_LT(ExactBinomial::UpperLimit(lf, s.x, h + DroppedMass), step + Rounding);
                 continue;
             }
 
             // Upper limit (the count is at most n/2, so it ends below 1).
-            EXPECT_LT(s.upper, Exact::upperLimit(lf, s.x, h - DroppedMass) + Rounding);
-            EXPECT_GE(s.upper + step, Exact::upperLimit(lf, s.x, h + DroppedMass) - Rounding);
+            EXPECT_LT(s.upper, ExactBinomial::UpperLimit(lf, s.x, h - DroppedMass) + Rounding);
+            EXPECT_GE(s.upper + step, ExactBinomial::UpperLimit(lf, s.x, h + DroppedMass) - Rounding);
 
             if (s.x == 0) {
                 EXPECT_EQ(s.lower, 0.0);
                 continue;
             }
-            EXPECT_LT(s.lower, Exact::lowerLimit(lf, s.x, h + DroppedMass) + step + Rounding);
+            EXPECT_LT(s.lower, ExactBinomial::LowerLimit(lf, s.x, h + DroppedMass) + step + Rounding);
 
             // Does the two-count rule put x into the region at the lower limit?
             SampleSizeReal = n;
@@ -215,9 +215,9 @@ TEST_P(ClopperPearson, LimitsWithinOneGridStep)
             MiddleRegion(a, b, 1.0 - level);
             ASSERT_LE(a, s.x);
             ASSERT_GE(b, s.x);
-            const bool forced = a == s.x - 1 && Exact::upperTail(lf, s.x, s.lower) < h;
+            const bool forced = a == s.x - 1 && ExactBinomial::UpperTail(lf, s.x, s.lower) < h;
             if (!forced) {
-                EXPECT_GE(s.lower, Exact::lowerLimit(lf, s.x, h - DroppedMass) - Rounding);
+                EXPECT_GE(s.lower, ExactBinomial::LowerLimit(lf, s.x, h - DroppedMass) - Rounding);
                 continue;
             }
             // Widened: the natural region is x - 1 alone, and x is in only as its
@@ -229,7 +229,7 @@ TEST_P(ClopperPearson, LimitsWithinOneGridStep)
             EXPECT_EQ(b, a + 1);
             EXPECT_GT(BinCdf[a], 1.0L - h) << "x - 1 alone would hold the region";
             EXPECT_TRUE(Nearly(s.lower, 0.001, 1e-15));
-            EXPECT_LT(s.lower, Exact::lowerLimit(lf, s.x, h));
+            EXPECT_LT(s.lower, ExactBinomial::LowerLimit(lf, s.x, h));
         }
     }
     // Small samples always have such cases, large ones none.

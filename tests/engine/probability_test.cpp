@@ -141,8 +141,8 @@ TEST(RangeProbability, IsCloseToTheExactDistribution)
     for (const Case c : {Case{20, 0.3, 0.00045}, Case{100, 0.5, 0.000004}, Case{1000, 0.02, 0.0005},
                          Case{5000, 0.5, 0.000001}}) {
         SampleSizeReal = c.n;
-        const Exact::LogFactorials lf(c.n);
-        const std::vector<long double> F = Exact::cdf(lf, c.p);
+        const ExactBinomial::LogFactorials lf(c.n);
+        const std::vector<long double> F = ExactBinomial::Cdf(lf, c.p);
         double largest = 0;
         for (int k = 0; k < c.n; ++k)
             largest = std::max(largest, std::fabs(RangeProbability(0, k, c.p) - static_cast<double>(F[k])));

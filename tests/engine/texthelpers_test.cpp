@@ -1,5 +1,6 @@
 // Reading a typed region, and the small text and integer helpers.
 #include "erkl.h"
+#include "textnum.h"
 
 #include <gtest/gtest.h>
 
@@ -119,4 +120,13 @@ TEST(IntMaxMin, LargerAndSmaller)
         EXPECT_EQ(IntMax(c.a, c.b), c.larger) << c.a << ", " << c.b;
         EXPECT_EQ(IntMin(c.a, c.b), c.smaller) << c.a << ", " << c.b;
     }
+}
+
+TEST(HoldsText, OnlyTextsAboveABlankCount)
+{
+    EXPECT_FALSE(HoldsText(QString()));
+    EXPECT_FALSE(HoldsText(QStringLiteral(" ")));
+    EXPECT_TRUE(HoldsText(QStringLiteral("  ")));
+    EXPECT_TRUE(HoldsText(QStringLiteral("0")));
+    EXPECT_TRUE(HoldsText(QStringLiteral(",")));
 }

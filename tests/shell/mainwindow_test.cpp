@@ -44,6 +44,8 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Erkl::ResetToolState();
+        Unit2::ResetWindowState();
         Platform::SetMessageSink([this](const QString &text, const QString &caption) {
             messages.append(caption + QLatin1Char('|') + text);
         });
@@ -124,7 +126,7 @@ TEST_F(MainWindow, MenuHasEveryCommandWithItsShortcut)
     EXPECT_TRUE(form->Konfidens1->isEnabled());
 }
 
-TEST_F(MainWindow, KonfidensFromTheMenuShowsTheWorkedExample)
+TEST_F(MainWindow, Konfidens200Balls25PercentFromTheMenu)
 {
     runTool(form->Konfidens1, form->Form7, [&] {
         form->Form7->Edit1->setFocus();
@@ -134,7 +136,7 @@ TEST_F(MainWindow, KonfidensFromTheMenuShowsTheWorkedExample)
         QTest::mouseClick(form->Form7->BitBtn1, Qt::LeftButton);
     });
     EXPECT_FALSE(Erkl::InputCancelled);
-    EXPECT_EQ(Erkl::ToolMode, 4);
+    EXPECT_EQ(Erkl::ToolMode, Erkl::Tool::Konfidens);
     EXPECT_EQ(Erkl::SampleSize, 200);
     EXPECT_EQ(Erkl::ObservedCountOrig, 50);
     EXPECT_EQ(Erkl::ObservedPercentText, QStringLiteral(" (25%)"));

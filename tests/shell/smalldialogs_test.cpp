@@ -17,8 +17,9 @@
 
 namespace {
 
-// Runs action on the dialog once exec() has shown it; a dialog that never
-// appears is rejected after a few seconds so the test fails instead of hanging.
+// Runs action on the dialog once exec() has shown it and it has become the
+// active window (key focus needs both); a dialog that never gets there is
+// rejected after a few seconds so the test fails instead of hanging.
 template <typename Dialog, typename Action>
 int execWith(Dialog &dialog, Action action)
 {
@@ -26,7 +27,7 @@ int execWith(Dialog &dialog, Action action)
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!acted && QApplication::activeModalWidget() == &dialog && dialog.isVisible()) {
+        if (!acted && QApplication::activeModalWidget() == &dialog && dialog.isVisible() && dialog.isActiveWindow()) {
             acted = true;
             action();
         }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace Datatests {
@@ -70,6 +71,23 @@ void DataGrid::setColumns(int count)
     hideSelection();
     clearContents();
     setColumnCount(count);
+}
+
+void DataGrid::keepColumns(int count)
+{
+    hideSelection();
+    setColumnCount(count);
+}
+
+int DataGrid::contentWidth() const
+{
+    return columnCount() * horizontalHeader()->defaultSectionSize() + 2 * frameWidth();
+}
+
+int DataGrid::fullHeight() const
+{
+    return rowCount() * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
+           + horizontalScrollBar()->sizeHint().height();
 }
 
 QString DataGrid::cellText(int row, int column) const

@@ -29,6 +29,12 @@ public:
 
     // Sets the number of columns; every cell is empty afterwards.
     void setColumns(int count);
+    // Sets the number of columns; the cells that remain keep their texts.
+    void keepColumns(int count);
+    // The width that shows every column, and the height that shows every
+    // row with room for the horizontal scroll bar below them.
+    int contentWidth() const;
+    int fullHeight() const;
     QString cellText(int row, int column) const;
     QStringList rowTexts(int row) const;
     void setRowTexts(int row, const QString &text); // every cell of the row

@@ -181,6 +181,28 @@ void DataTestWindow::showResult()
     PaintBox1->linesChanged();
 }
 
+void DataTestWindow::showRunResult()
+{
+    inputAtRun_ = inputTexts ? inputTexts() : QStringList();
+    showResult();
+    setReportEnabled(true);
+}
+
+void DataTestWindow::clearResult()
+{
+    Tst_erkl::TestResultLines.clear();
+    showResult();
+    setReportEnabled(false);
+}
+
+void DataTestWindow::dropResultIfInputChanged()
+{
+    if (!inputTexts || !HasReport())
+        return;
+    if (inputTexts() != inputAtRun_)
+        clearResult();
+}
+
 void DataTestWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

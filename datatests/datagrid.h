@@ -43,6 +43,10 @@ public:
     // selected, so that no cell is drawn as selected.
     void hideSelection();
 
+    // Tab in the grid's last cell moves the focus on to next (while next
+    // is enabled) rather than back to the first cell.
+    void setTabOut(QWidget *next);
+
     // A key went down in the grid or its editor, before the grid acts on it
     // (the current cell is still the one the key was pressed in).
     std::function<void(int key)> keyDownHandler;
@@ -61,7 +65,10 @@ private:
     friend class CellDelegate;
     void editorOpened(Platform::FilteredLineEdit *editor, const QModelIndex &index);
 
+    bool tabsOut(int key) const;
+
     QList<Tst_erkl::KeyRule> rowRules_;
+    QPointer<QWidget> tabOut_;
     QPointer<Platform::FilteredLineEdit> editor_;
     QPersistentModelIndex editedIndex_;
 };

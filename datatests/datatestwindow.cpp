@@ -7,8 +7,10 @@
 #include "programfont.h"
 
 #include <QEvent>
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -137,6 +139,7 @@ DataTestWindow::DataTestWindow(QWidget *mainWindow, DataTestLinks links, const Q
 void DataTestWindow::addBarButton(QWidget *button)
 {
     barLayout_->insertWidget(barButtons_++, button);
+    button->installEventFilter(this);
 }
 
 void DataTestWindow::FitToMainWindow()
@@ -211,6 +214,15 @@ void DataTestWindow::showEvent(QShowEvent *event)
 
 bool DataTestWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter presses the bar's button that has the focus, as Space does.
+    if (event->type() == QEvent::KeyPress && watched->parent() == Panel1) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && button->isEnabled() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         FitToMainWindow();
     return QWidget::eventFilter(watched, event);

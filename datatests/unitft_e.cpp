@@ -63,11 +63,10 @@ TFormFt_e::TFormFt_e(QWidget *mainWindow, DataTestLinks links)
         set.grid->clickHandler = [this](int, int) { clearResult(); };
         connect(set.grid, &QTableWidget::itemChanged, this, [this] { dropResultIfInputChanged(); });
     }
-    // Tab from A's last value goes on to B's count.
-    StringGrid1->keyDownHandler = [this](int key) {
-        if (key == Qt::Key_Tab && StringGrid1->currentColumn() == StringGrid1->columnCount() - 1)
-            QTimer::singleShot(0, Edit2, [this] { Edit2->setFocus(Qt::TabFocusReason); });
-    };
+    // Tab from A's last value goes on to B's count, from B's last value on
+    // to "Udfør test".
+    StringGrid1->setTabOut(Edit2);
+    StringGrid2->setTabOut(Button1);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { clearSet(setA()); });
@@ -97,7 +96,8 @@ QWidget *TFormFt_e::makeSetPanel(const QString &name, Platform::FilteredLineEdit
     grid->setColumns(0);
     grid->setFixedHeight(grid->fullHeight());
     grid->setMaximumWidth(grid->contentWidth());
-    row->addWidget(grid, 1, Qt::AlignLeft | Qt::AlignBottom);
+    // The grid grows to show its columns, as far as the window allows.
+    row->addWidget(grid, 1, Qt::AlignBottom);
     row->addStretch(0);
     return panel;
 }

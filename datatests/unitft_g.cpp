@@ -59,7 +59,8 @@ TFormFt_g::TFormFt_g(QWidget *mainWindow, DataTestLinks links)
     grid->addLayout(captions);
     StringGrid1->setColumns(0);
     StringGrid1->setFixedHeight(StringGrid1->fullHeight());
-    grid->addWidget(StringGrid1, 1, Qt::AlignLeft | Qt::AlignTop);
+    // The grid grows to show its columns, as far as the window allows.
+    grid->addWidget(StringGrid1, 1, Qt::AlignTop);
     grid->addStretch(0);
     input->addWidget(Panel5);
 
@@ -84,6 +85,7 @@ TFormFt_g::TFormFt_g(QWidget *mainWindow, DataTestLinks links)
         AscendingOrder = on;
         clearResult();
     });
+    StringGrid1->setTabOut(Button1); // from B's last count on to "Udfør test"
     StringGrid1->keyUpHandler = [this] { StringGrid1KeyUp(); };
     StringGrid1->clickHandler = [this](int, int) { clearResult(); };
     connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { dropResultIfInputChanged(); });

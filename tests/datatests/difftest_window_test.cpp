@@ -166,7 +166,8 @@ TEST_F(DiffTestWindows, IndividualValuesGiveTheVerdictOfTheirRanks)
         EXPECT_EQ(QApplication::focusWidget(), individual->Edit2); // Tab after A's last value
         typeB(QString::number(c.b.size()), c.b);
         EXPECT_TRUE(individual->Button1->isEnabled());
-        click(individual->Button1);
+        EXPECT_EQ(QApplication::focusWidget(), individual->Button1); // Tab after B's last value
+        QTest::keyClick(individual->Button1, Qt::Key_Return);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         EXPECT_EQ(AIsSample1, c.a.size() <= c.b.size());
         EXPECT_EQ(TestResultLines.mid(0, 3), (QStringList{" ", "Testresultat:", " "}));
@@ -352,7 +353,8 @@ TEST_F(DiffTestWindows, GroupedCountsGiveTheVerdictOfTheirOrder)
         TypeIntoGrid(*grouped->StringGrid1, 0, c.a);
         TypeIntoGrid(*grouped->StringGrid1, 1, c.b);
         EXPECT_TRUE(grouped->Button1->isEnabled());
-        click(grouped->Button1);
+        EXPECT_EQ(QApplication::focusWidget(), grouped->Button1); // Tab after B's last count
+        QTest::keyClick(grouped->Button1, Qt::Key_Return);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         EXPECT_EQ(TestResultLines.mid(0, 3), (QStringList{" ", "Testresultat: ", " "}));
         EXPECT_EQ(Verdict(), c.verdict);

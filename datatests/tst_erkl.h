@@ -1,7 +1,7 @@
 // The data tests' shared state and their pure routines: the reading of typed
 // cells and counts, the chi-square distribution, the model test's checks and
-// computation, and the reports. QtCore only; the windows show what these
-// routines decide.
+// computation, the rank test of the two difference tests, and the reports.
+// QtCore only; the windows show what these routines decide.
 #pragma once
 
 #include <QChar>

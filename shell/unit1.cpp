@@ -158,10 +158,14 @@ void TForm1::hideDataTestWindows()
     showOnlyDataTestWindow(nullptr);
 }
 
+QList<Datatests::DataTestWindow *> TForm1::dataTestWindows() const
+{
+    return {FormMt, FormFt_e, FormFt_g};
+}
+
 void TForm1::showOnlyDataTestWindow(QWidget *window)
 {
-    for (QWidget *other : {static_cast<QWidget *>(FormMt), static_cast<QWidget *>(FormFt_e),
-                           static_cast<QWidget *>(FormFt_g)})
+    for (Datatests::DataTestWindow *other : dataTestWindows())
         if (other != window)
             other->hide();
     if (window)
@@ -170,9 +174,7 @@ void TForm1::showOnlyDataTestWindow(QWidget *window)
 
 bool TForm1::printDataTestReport()
 {
-    for (Datatests::DataTestWindow *window : {static_cast<Datatests::DataTestWindow *>(FormMt),
-                                              static_cast<Datatests::DataTestWindow *>(FormFt_e),
-                                              static_cast<Datatests::DataTestWindow *>(FormFt_g)})
+    for (Datatests::DataTestWindow *window : dataTestWindows())
         if (window->isVisible()) {
             if (window->HasReport())
                 window->PrintReport();

@@ -3,6 +3,7 @@
 // order with the main window first (the tool windows are its children).
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
 #include <functional>
@@ -25,6 +26,9 @@ class TFormMt;
 class TBtnBottomDlg;
 class TFormFt_e;
 class TFormFt_g;
+namespace Datatests {
+class DataTestWindow;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -97,6 +101,7 @@ private:
     // one of them at a time is in front.
     void createDataTestWindows();
     void hideDataTestWindows();
+    QList<Datatests::DataTestWindow *> dataTestWindows() const;
     // Puts the data-test window in front of the client area, alone.
     void showOnlyDataTestWindow(QWidget *window);
     // The steps every data-test command takes: the print and edit menus

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace Datatests {
@@ -72,6 +73,23 @@ void DataGrid::setColumns(int count)
     setColumnCount(count);
 }
 
+void DataGrid::keepColumns(int count)
+{
+    hideSelection();
+    setColumnCount(count);
+}
+
+int DataGrid::contentWidth() const
+{
+    return columnCount() * horizontalHeader()->defaultSectionSize() + 2 * frameWidth();
+}
+
+int DataGrid::fullHeight() const
+{
+    return rowCount() * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
+           + horizontalScrollBar()->sizeHint().height();
+}
+
 QString DataGrid::cellText(int row, int column) const
 {
     if (editor_ && editedIndex_.isValid() && editedIndex_.row() == row && editedIndex_.column() == column)
@@ -123,6 +141,17 @@ void DataGrid::editorOpened(Platform::FilteredLineEdit *editor, const QModelInde
     editor->installEventFilter(this);
 }
 
+void DataGrid::setTabOut(QWidget *next)
+{
+    tabOut_ = next;
+}
+
+bool DataGrid::tabsOut(int key) const
+{
+    return key == Qt::Key_Tab && tabOut_ && tabOut_->isEnabled() && currentRow() == rowCount() - 1
+           && currentColumn() == columnCount() - 1;
+}
+
 bool DataGrid::event(QEvent *event)
 {
     // Tab reaches the grid here before it moves the current cell.
@@ -130,6 +159,10 @@ bool DataGrid::event(QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && keyDownHandler)
             keyDownHandler(key);
+        if (tabsOut(key)) {
+            tabOut_->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     }
     return QTableWidget::event(event);
 }
@@ -154,12 +187,15 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
     if ((hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
         && keyDownHandler)
         keyDownHandler(hint == QAbstractItemDelegate::EditNextItem ? Qt::Key_Tab : Qt::Key_Backtab);
+    const bool leave = hint == QAbstractItemDelegate::EditNextItem && tabsOut(Qt::Key_Tab);
     if (editor == editor_) {
         editor_->removeEventFilter(this);
         editor_ = nullptr;
         editedIndex_ = QPersistentModelIndex();
     }
-    QTableWidget::closeEditor(editor, hint);
+    QTableWidget::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+    if (leave)
+        tabOut_->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace Datatests

@@ -29,6 +29,12 @@ public:
 
     // Sets the number of columns; every cell is empty afterwards.
     void setColumns(int count);
+    // Sets the number of columns; the cells that remain keep their texts.
+    void keepColumns(int count);
+    // The width that shows every column, and the height that shows every
+    // row with room for the horizontal scroll bar below them.
+    int contentWidth() const;
+    int fullHeight() const;
     QString cellText(int row, int column) const;
     QStringList rowTexts(int row) const;
     void setRowTexts(int row, const QString &text); // every cell of the row
@@ -36,6 +42,10 @@ public:
     // Ends editing (keeping the typed text) and leaves no cell current or
     // selected, so that no cell is drawn as selected.
     void hideSelection();
+
+    // Tab in the grid's last cell moves the focus on to next (while next
+    // is enabled) rather than back to the first cell.
+    void setTabOut(QWidget *next);
 
     // A key went down in the grid or its editor, before the grid acts on it
     // (the current cell is still the one the key was pressed in).
@@ -55,7 +65,10 @@ private:
     friend class CellDelegate;
     void editorOpened(Platform::FilteredLineEdit *editor, const QModelIndex &index);
 
+    bool tabsOut(int key) const;
+
     QList<Tst_erkl::KeyRule> rowRules_;
+    QPointer<QWidget> tabOut_;
     QPointer<Platform::FilteredLineEdit> editor_;
     QPersistentModelIndex editedIndex_;
 };

@@ -7,8 +7,10 @@
 #include "programfont.h"
 
 #include <QEvent>
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -137,6 +139,7 @@ DataTestWindow::DataTestWindow(QWidget *mainWindow, DataTestLinks links, const Q
 void DataTestWindow::addBarButton(QWidget *button)
 {
     barLayout_->insertWidget(barButtons_++, button);
+    button->installEventFilter(this);
 }
 
 void DataTestWindow::FitToMainWindow()
@@ -181,6 +184,28 @@ void DataTestWindow::showResult()
     PaintBox1->linesChanged();
 }
 
+void DataTestWindow::showRunResult()
+{
+    inputAtRun_ = inputTexts ? inputTexts() : QStringList();
+    showResult();
+    setReportEnabled(true);
+}
+
+void DataTestWindow::clearResult()
+{
+    Tst_erkl::TestResultLines.clear();
+    showResult();
+    setReportEnabled(false);
+}
+
+void DataTestWindow::dropResultIfInputChanged()
+{
+    if (!inputTexts || !HasReport())
+        return;
+    if (inputTexts() != inputAtRun_)
+        clearResult();
+}
+
 void DataTestWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -189,6 +214,15 @@ void DataTestWindow::showEvent(QShowEvent *event)
 
 bool DataTestWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter presses the bar's button that has the focus, as Space does.
+    if (event->type() == QEvent::KeyPress && watched->parent() == Panel1) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && button->isEnabled() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         FitToMainWindow();
     return QWidget::eventFilter(watched, event);

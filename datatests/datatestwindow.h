@@ -79,6 +79,19 @@ protected:
     void setReportEnabled(bool on);
     // Shows TestResultLines as they are now.
     void showResult();
+
+    // A verdict belongs to the input it was found from. A window that says
+    // what its input is (every typed text) has its result cleared as soon as
+    // that input changes.
+    std::function<QStringList()> inputTexts;
+    // Shows the verdict of a run on the input as it is now, and offers its
+    // report.
+    void showRunResult();
+    // Clears the verdict and withdraws the report.
+    void clearResult();
+    // Clears the verdict when the input differs from the one it was found
+    // from.
+    void dropResultIfInputChanged();
     const DataTestLinks &links() const { return links_; }
 
     void showEvent(QShowEvent *event) override;
@@ -89,6 +102,7 @@ private:
     QWidget *inputArea_;
     QHBoxLayout *barLayout_;
     int barButtons_ = 0;
+    QStringList inputAtRun_;
 };
 
 } // namespace Datatests

@@ -86,10 +86,15 @@ const KeyRule &CountKeys()
     return rule;
 }
 
+const KeyRule &ValueKeys()
+{
+    static const KeyRule rule{DecimalKeys, QString(), true};
+    return rule;
+}
+
 const QList<KeyRule> &ModelGridKeys()
 {
-    static const QList<KeyRule> rows{KeyRule{DecimalKeys, QString(), true},
-                                     KeyRule{DecimalKeys, QStringLiteral("%"), true}};
+    static const QList<KeyRule> rows{ValueKeys(), KeyRule{DecimalKeys, QStringLiteral("%"), true}};
     return rows;
 }
 
@@ -162,7 +167,14 @@ CountCheck CheckCount(const CountRule &rule, QStringView text)
     if (ParseWholeNumber(text, read)) {
         check.value = read;
         check.ok = read >= rule.min && read <= rule.max;
+        check.aboveMax = read > rule.max;
+        return check;
     }
+    // Digits too many for 32 bits are a count above any limit.
+    QStringView rest = text.mid(skipLeadingBlanks(text));
+    if (rest.startsWith(u'+'))
+        rest = rest.mid(1);
+    check.aboveMax = !rest.isEmpty() && std::all_of(rest.begin(), rest.end(), isDigit);
     return check;
 }
 
@@ -389,6 +401,313 @@ void BuildModelTestResult()
                            + Erkl::formatFixed(static_cast<double>(p), 4, 2) + QStringLiteral("%"));
 }
 
+
+// ---------------------------------------------------------------------------
+// The rank test.
+
+double CountRankArrangements(int u, int s)
+{
+    if (u < 0 || u > RankTableU || s < 0 || s > RankTableS)
+        return std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i <= u; ++i)
+        for (int j = 0; j <= s; ++j)
+            RankCountTable[i][j] = 1.0;
+    // T[i][j] counts the multisets of at most j parts, each of size 1..k, with
+    // a sum of at most i. Running j upwards within one k lets a part size be
+    // used again. A part larger than u adds nothing, so k stops at u.
+    const int m = std::min(std::max(N2, 0), u);
+    for (int k = 1; k <= m; ++k)
+        for (int j = 1; j <= s; ++j)
+            for (int i = k; i <= u; ++i)
+                RankCountTable[i][j] += RankCountTable[i - k][j - 1];
+    return RankCountTable[u][s];
+}
+
+double BinomialCoefficient(long long n, long long k)
+{
+    if (k < 0 || k > n)
+        return 0.0;
+    long double c = 1;
+    for (long long i = 1; i <= k; ++i)
+        c = static_cast<double>(c * (static_cast<long double>(n) - k + i) / i);
+    return static_cast<double>(c);
+}
+
+double RankNormalCdf(double z)
+{
+    if (z < 0)
+        return 1 - RankNormalCdf(-z);
+    if (z >= 6)
+        return 1.0;
+    constexpr long double d1 = 0.0498673470L;
+    constexpr long double d2 = 0.0211410061L;
+    constexpr long double d3 = 0.0032776263L;
+    constexpr long double d4 = 0.0000380036L;
+    constexpr long double d5 = 0.0000488906L;
+    constexpr long double d6 = 0.0000053830L;
+    const long double x = z;
+    const double t = static_cast<double>(1 + x * (d1 + x * (d2 + x * (d3 + x * (d4 + x * (d5 + x * d6))))));
+    long double t16 = t;
+    for (int i = 0; i < 4; ++i)
+        t16 = t16 * t16;
+    return static_cast<double>(1 - 0.5L / static_cast<double>(t16));
+}
+
+void RankTestPValue()
+{
+    const long double n1 = N1;
+    const long double n2 = N2;
+    double u1 = static_cast<double>(RankSum1 - n1 * (n1 + 1) / 2);
+    // A rank sum outside its possible range has no p-value. Rank sums of
+    // billions of observations are rounded to a double, so U1 may stray
+    // from its range by that rounding.
+    const long double slack = 1e-12L * (n1 + n2 + 1) * (n1 + n2 + 1);
+    if (N1 < 0 || N2 < 0 || !(u1 >= -slack && u1 <= n1 * n2 + slack)) {
+        PValuePercent = std::numeric_limits<long double>::quiet_NaN();
+        return;
+    }
+    u1 = static_cast<double>(std::clamp<long double>(u1, 0, n1 * n2));
+    const double u = n1 * n2 / 2 >= u1 ? u1 : static_cast<double>(n1 * n2 - u1);
+    if (u < 150 && N1 <= RankTableS) {
+        const int whole = static_cast<int>(u);
+        long double count = CountRankArrangements(whole, N1);
+        const long double fraction = static_cast<long double>(u) - whole;
+        if (fraction > 0)
+            count += (CountRankArrangements(whole + 1, N1) - count) * fraction;
+        PValuePercent = count / BinomialCoefficient(static_cast<long long>(N1) + N2, N1) * 100;
+        return;
+    }
+    const long double sigma = std::sqrt(n1 / 12 * n2 * (n1 + n2 + 1));
+    const double z = static_cast<double>((u - n1 * n2 / 2 + 0.5L) / sigma);
+    PValuePercent = static_cast<long double>(RankNormalCdf(z)) * 100;
+}
+
+void SortSampleBuffer(int lo, int hi)
+{
+    lo = std::max(lo, 0);
+    hi = std::min(hi, MaxValues);
+    if (lo >= hi)
+        return;
+    std::sort(SortBuffer.begin() + lo, SortBuffer.begin() + hi + 1);
+}
+
+// ---------------------------------------------------------------------------
+// The difference test with individual values.
+
+const CountRule &ValueCountRule()
+{
+    static const CountRule rule{1, MaxValues, TooManyValuesMessage};
+    return rule;
+}
+
+double RankSumIndividual(const SampleValues &x, const SampleValues &y)
+{
+    const int n1 = std::clamp(N1, 0, MaxValues);
+    const int n2 = std::clamp(N2, 0, MaxValues);
+    long double sum = 0;
+    long double rank = 1; // the next rank to hand out
+    int i = 1;
+    int j = 1;
+    while (i <= n1) {
+        if (j > n2 || x[i] < y[j]) {
+            sum += rank;
+            rank += 1;
+            ++i;
+        } else if (x[i] > y[j]) {
+            rank += 1;
+            ++j;
+        } else {
+            // A tie across the samples: every value in it takes the mean of
+            // the ranks the group covers.
+            const double value = x[i];
+            const int i0 = i;
+            const int j0 = j;
+            while (i <= n1 && x[i] == value)
+                ++i;
+            while (j <= n2 && y[j] == value)
+                ++j;
+            const int t = (i - i0) + (j - j0);
+            sum += (rank + (rank + t - 1)) / 2 * (i - i0);
+            rank += t;
+        }
+    }
+    return static_cast<double>(sum);
+}
+
+bool ValidateIndividualInput(const QString &countA, const QStringList &cellsA, const QString &countB,
+                             const QStringList &cellsB)
+{
+    int a = 0;
+    int b = 0;
+    if (!ParseWholeNumber(countA, a) || !ParseWholeNumber(countB, b) || a < 1)
+        return false;
+    const auto allParse = [](const QStringList &cells, int count) {
+        if (count > cells.size())
+            return false;
+        double value = 0.0;
+        for (int i = 0; i < count; ++i)
+            if (!ParseNumber(cells[i], value))
+                return false;
+        return true;
+    };
+    return allParse(cellsA, a) && allParse(cellsB, std::max(b, 1));
+}
+
+namespace {
+
+// The first count cells as values at 1..count; false when a cell is missing
+// or does not parse.
+bool readValues(const QStringList &cells, int count, SampleValues &values)
+{
+    if (count < 1 || count > MaxValues || count > cells.size())
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!ParseNumber(cells[i], values[static_cast<std::size_t>(i + 1)]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+IndividualRefusal ReadIndividualData(const QStringList &cellsA, const QStringList &cellsB)
+{
+    using Field = IndividualRefusal::Field;
+    // Read into scratch first, so that refused data leave the samples as
+    // they were.
+    SampleValues a{};
+    SampleValues b{};
+    if (CountA < 1)
+        return {QStringLiteral("Indtast antal data i A "), Field::CountA};
+    if (!readValues(cellsA, CountA, a))
+        return {QStringLiteral("Der mangler data i A-sættet "), Field::None};
+    if (CountB < 1)
+        return {QStringLiteral("Indtast antal data i B "), Field::CountB};
+    if (!readValues(cellsB, CountB, b))
+        return {QStringLiteral("Der mangler data i B-sættet "), Field::None};
+    AIsSample1 = CountA <= CountB;
+    N1 = AIsSample1 ? CountA : CountB;
+    N2 = AIsSample1 ? CountB : CountA;
+    Sample1Values = AIsSample1 ? a : b;
+    Sample2Values = AIsSample1 ? b : a;
+    return {};
+}
+
+void ComputeIndividualTest()
+{
+    for (auto [values, n] : {std::pair{&Sample1Values, N1}, std::pair{&Sample2Values, N2}}) {
+        SortBuffer = *values;
+        SortSampleBuffer(1, n);
+        *values = SortBuffer;
+    }
+    RankSum1 = RankSumIndividual(Sample1Values, Sample2Values);
+    RankTestPValue();
+    BuildIndividualResult();
+}
+
+namespace {
+
+QString significantLine(bool aHigher)
+{
+    return (aHigher ? QStringLiteral("A har signifikant højere range end B: p= ")
+                    : QStringLiteral("B har signifikant højere range end A: p= "))
+           + Erkl::formatFixed(static_cast<double>(PValuePercent), 4, 2) + QStringLiteral("%");
+}
+
+} // namespace
+
+void BuildIndividualResult()
+{
+    const long double n1 = N1;
+    const long double n2 = N2;
+    const long double minR = (n1 + 1) * 0.5L * n1;
+    const long double maxR = (2 * n2 + n1 + 1) * 0.5L * n1;
+    const long double mid = (minR + maxR) / 2;
+    TestResultLines = QStringList{QStringLiteral(" "), QStringLiteral("Testresultat:"), QStringLiteral(" ")};
+    if (!(PValuePercent <= 10)) {
+        TestResultLines.append(QStringLiteral("Ingen signifikant afvigelse mellem de to datasæt A og B: p>10%"));
+        TestResultLines.append(QStringLiteral(" "));
+        return;
+    }
+    const bool sample1Lower = mid > RankSum1;
+    TestResultLines.append(significantLine(AIsSample1 != sample1Lower));
+}
+
+// ---------------------------------------------------------------------------
+// The difference test with grouped counts.
+
+bool ReadGroupedData(const QStringList &rowA, const QStringList &rowB)
+{
+    const qsizetype groups = std::min<qsizetype>(std::min(rowA.size(), rowB.size()), MaxRankGroups);
+    for (qsizetype i = 0; i < groups; ++i) {
+        const auto g = static_cast<std::size_t>(i + 1);
+        if (!ParseNumber(rowA[i], GroupCounts[1][g]) || !ParseNumber(rowB[i], GroupCounts[2][g]))
+            return false;
+        if (GroupCounts[1][g] < 0 || GroupCounts[2][g] < 0)
+            return false;
+    }
+    return true;
+}
+
+double RankSumGrouped(int groups)
+{
+    const int last = std::clamp(groups, 0, MaxRankGroups);
+    const std::size_t row = Sample1Row == 2 ? 2 : 1;
+    long double sum = 0;
+    long double rank = 1;
+    for (int g = 1; g <= last; ++g) {
+        const long double a = GroupCounts[1][g];
+        const long double b = GroupCounts[2][g];
+        const long double lastRank = a + b + rank - 1;
+        sum += (rank + lastRank) * GroupCounts[row][g] * 0.5L;
+        rank = lastRank + 1;
+    }
+    return static_cast<double>(sum);
+}
+
+QString ComputeGroupedTest(const QStringList &rowA, const QStringList &rowB)
+{
+    const int groups = static_cast<int>(std::min<qsizetype>(std::min(rowA.size(), rowB.size()), MaxRankGroups));
+    if (groups < 1 || !ReadGroupedData(rowA, rowB))
+        return DataErrorMessage;
+    // Each count is a whole number; a total that does not fit 32 bits is
+    // refused rather than wrapped.
+    long double totals[3] = {0, 0, 0};
+    for (std::size_t row : {1u, 2u})
+        for (int g = 1; g <= groups; ++g) {
+            GroupCounts[row][g] = std::nearbyint(GroupCounts[row][g]);
+            totals[row] += GroupCounts[row][g];
+        }
+    constexpr long double Largest = std::numeric_limits<int>::max();
+    if (!(totals[1] <= Largest) || !(totals[2] <= Largest))
+        return DataErrorMessage;
+    const int nA = static_cast<int>(totals[1]);
+    const int nB = static_cast<int>(totals[2]);
+    AIsSample1 = nB >= nA;
+    N1 = AIsSample1 ? nA : nB;
+    N2 = AIsSample1 ? nB : nA;
+    Sample1Row = AIsSample1 ? 1 : 2;
+    RankSum1 = RankSumGrouped(groups);
+    RankTestPValue();
+    BuildGroupedResult();
+    return QString();
+}
+
+void BuildGroupedResult()
+{
+    const long double n = static_cast<long double>(N1) + N2;
+    const long double r2 = (n + 1) * n / 2 - RankSum1;
+    TestResultLines = QStringList{QStringLiteral(" "), QStringLiteral("Testresultat: "), QStringLiteral(" ")};
+    if (!(PValuePercent <= 10)) {
+        TestResultLines.append(QStringLiteral("Ingen signifikant forskel mellem A og B: p>10%"));
+        TestResultLines.append(QStringLiteral(" "));
+        return;
+    }
+    // Sample 1 is higher when its mean rank is the larger.
+    const bool sample1Higher = r2 / N2 < RankSum1 / static_cast<long double>(N1);
+    const bool aHigher = AIsSample1 == sample1Higher;
+    TestResultLines.append(significantLine(aHigher == AscendingOrder));
+}
+
 // ---------------------------------------------------------------------------
 // Reports.
 
@@ -425,6 +744,56 @@ QStringList ModelTestReport(const QString &heading, const QStringList &dataCells
             lines.append(values);
         }
     }
+    lines.append(QStringLiteral(" "));
+    lines.append(QStringLiteral(" "));
+    lines.append(resultLines);
+    return lines;
+}
+
+namespace {
+
+// A blank line, then the cells as value fields ten to a line: the first line
+// starts with the set's name, the others with three blanks.
+QStringList setLines(const QString &name, const QStringList &cells)
+{
+    QStringList lines{QStringLiteral(" ")};
+    constexpr qsizetype PerLine = 10;
+    for (qsizetype start = 0; start < cells.size(); start += PerLine) {
+        QString line = start == 0 ? name + QStringLiteral(" :") : QStringLiteral("   ");
+        for (qsizetype i = start; i < std::min(cells.size(), start + PerLine); ++i)
+            line += ValueField(cells[i]);
+        lines.append(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+QStringList IndividualTestReport(const QString &heading, const QStringList &cellsA, const QStringList &cellsB,
+                                 const QStringList &resultLines)
+{
+    QStringList lines{QStringLiteral("Forskelstest: (Enkeltdata) "), QStringLiteral(" ")};
+    lines.append(HeadingLines(heading));
+    lines.append(setLines(QStringLiteral("A"), cellsA));
+    lines.append(setLines(QStringLiteral("B"), cellsB));
+    lines.append(QStringLiteral(" "));
+    lines.append(QStringLiteral(" "));
+    lines.append(resultLines);
+    return lines;
+}
+
+QStringList GroupedTestReport(const QString &heading, bool ascending, const QStringList &rowA,
+                              const QStringList &rowB, const QStringList &resultLines)
+{
+    QStringList lines{QStringLiteral("Forskelstest: (Gruppedata, ")
+                          + (ascending ? QStringLiteral("stigende rangorden") : QStringLiteral("faldende rangorden"))
+                          + QStringLiteral(")"),
+                      QStringLiteral("              Antal forskellige talværdier: ")
+                          + QString::number(std::min(rowA.size(), rowB.size())),
+                      QStringLiteral(" ")};
+    lines.append(HeadingLines(heading));
+    lines.append(setLines(QStringLiteral("A"), rowA));
+    lines.append(setLines(QStringLiteral("B"), rowB));
     lines.append(QStringLiteral(" "));
     lines.append(QStringLiteral(" "));
     lines.append(resultLines);

@@ -1,7 +1,7 @@
 // The data tests' shared state and their pure routines: the reading of typed
 // cells and counts, the chi-square distribution, the model test's checks and
-// computation, and the reports. QtCore only; the windows show what these
-// routines decide.
+// computation, the rank test of the two difference tests, and the reports.
+// QtCore only; the windows show what these routines decide.
 #pragma once
 
 #include <QChar>
@@ -15,7 +15,7 @@ namespace Tst_erkl {
 // ---------------------------------------------------------------------------
 // Shared test state. Plain globals living for the whole run. Writers: the
 // count dialog (C), the openers of the test windows (O), the model test (M),
-// the report routines (R).
+// the difference tests (D), the rank routines (K), the report routines (R).
 
 inline constexpr int MaxGroups = 30;      // the model test's table, and the count dialog's limit
 
@@ -35,7 +35,32 @@ inline bool PercentModel = false;         // M: the model row holds percentages 
 inline long double ChiSquare = 0.0L;      // M: sum of (Data - Model)^2 / Model
 inline long double ChiSquareProb = 0.0L;  // M: P(X <= ChiSquare) with DegreesOfFreedom
 
-inline QStringList TestResultLines;       // M: the verdict shown in the window, printed and copied
+// The difference tests compare data sets A and B by rank. Sample 1 is the
+// smaller set (A when both are equally large), sample 2 the other.
+inline constexpr int MaxValues = 100;     // values per data set in the individual test
+inline constexpr int MaxRankGroups = 100; // groups per data set the grouped test has room for
+using SampleValues = std::array<double, MaxValues + 1>;
+
+inline int CountA = 0;                    // D: the count of A as its field last read (may be out
+inline int CountB = 0;                    //    of range; 0 for an empty or unreadable field)
+inline bool AIsSample1 = true;            // D: set A is sample 1
+inline int N1 = 0;                        // D: the size of sample 1
+inline int N2 = 0;                        // D: the size of sample 2
+inline SampleValues Sample1Values{};      // D: the values of sample 1 at 1..N1; 0 unused
+inline SampleValues Sample2Values{};      // D: the values of sample 2 at 1..N2; 0 unused
+inline std::array<std::array<double, MaxRankGroups + 1>, 3> GroupCounts{}; // D: row 1 the counts of A,
+                                          //    row 2 those of B, group g at index g; index 0 unused
+inline int Sample1Row = 1;                // D: the row of GroupCounts holding sample 1
+inline bool AscendingOrder = true;        // D: the groups are typed from the lowest rank up
+inline double RankSum1 = 0.0;             // D: the mid-rank sum of sample 1
+inline long double PValuePercent = 0.0L;  // K: the one-sided p-value of the rank test, in percent
+
+inline constexpr int RankTableU = 200;    // the largest U the count table holds
+inline constexpr int RankTableS = 20;     // the most observations of sample 1 it holds
+inline std::array<std::array<double, RankTableS + 1>, RankTableU + 1> RankCountTable{}; // K: work table
+inline SampleValues SortBuffer{};         // K: where SortSampleBuffer sorts; 0 unused
+
+inline QStringList TestResultLines;       // M, D: the verdict shown in the window, printed and copied
 inline QStringList TestPrintLines;        // R: the report being printed, rebuilt for every print
 
 // ---------------------------------------------------------------------------
@@ -57,6 +82,8 @@ void FilterKey(const KeyRule &rule, QChar &key);
 
 // The keys of the count fields: digits only.
 const KeyRule &CountKeys();
+// The keys of a cell holding a value: DecimalKeys, a comma becoming a point.
+const KeyRule &ValueKeys();
 // The keys of the model test's grid, one rule per row: row 0 (data) takes
 // DecimalKeys, row 1 (model) also "%"; a comma becomes a point in both.
 const QList<KeyRule> &ModelGridKeys();
@@ -81,6 +108,7 @@ struct CountRule {
 struct CountCheck {
     int value = 0;
     bool ok = false;
+    bool aboveMax = false;    // a whole number above max, also one too large for 32 bits
 };
 CountCheck CheckCount(const CountRule &rule, QStringView text);
 
@@ -136,6 +164,74 @@ QStringList RunModelTest(int groups);
 void BuildModelTestResult();
 
 // ---------------------------------------------------------------------------
+// The rank test (Mann-Whitney U) shared by both difference tests.
+
+// The number of ways to place s observations of sample 1 among s + m pooled
+// positions, m = N2, so that U <= u (U counts the pairs in which the sample 2
+// observation ranks below the sample 1 observation). It equals the number of
+// multisets of at most s parts from 1..m summing to at most u, counted in
+// RankCountTable. 0 <= u <= RankTableU, 0 <= s <= RankTableS; NaN outside.
+double CountRankArrangements(int u, int s);
+// C(n, k), built up as C(n - k + i, i) = C(n - k + i - 1, i - 1) (n - k + i) / i;
+// 0 for k < 0 or k > n.
+double BinomialCoefficient(long long n, long long k);
+// The standard normal distribution function by the approximation 26.2.19 of
+// Abramowitz and Stegun (error below 1.5e-7).
+double RankNormalCdf(double z);
+// The one-sided p-value of the smaller U from RankSum1, N1 and N2, into
+// PValuePercent: exact while U < 150 and N1 <= 20 (ties interpolate between
+// the neighbouring whole U), else the normal approximation with continuity
+// correction. Sizes or a rank sum that no ranking can give make it NaN.
+void RankTestPValue();
+// Sorts SortBuffer[lo..hi] ascending; nothing when lo >= hi.
+void SortSampleBuffer(int lo, int hi);
+
+// ---------------------------------------------------------------------------
+// The difference test with individual values.
+
+inline const QString TooManyValuesMessage = QStringLiteral(" Højst 100 tal ");
+
+// A count of values: 1..100.
+const CountRule &ValueCountRule();
+// The mid-rank sum of x[1..N1] within the pooled x[1..N1] and y[1..N2], both
+// sorted ascending. Equal values share the mean of the ranks they take.
+double RankSumIndividual(const SampleValues &x, const SampleValues &y);
+
+// Whether the test can run on what is typed: both count texts are whole
+// numbers, A's first count cells and B's (at least its first) all parse.
+bool ValidateIndividualInput(const QString &countA, const QStringList &cellsA, const QString &countB,
+                             const QStringList &cellsB);
+
+// Why the data were refused, and which count field the user is sent back to.
+struct IndividualRefusal {
+    enum class Field { None, CountA, CountB };
+    QString message;   // empty when the data were read
+    Field field = Field::None;
+};
+// Reads the first CountA cells of A and CountB of B into the samples (the
+// smaller set is sample 1); refuses a count below 1 and a missing value,
+// A before B.
+IndividualRefusal ReadIndividualData(const QStringList &cellsA, const QStringList &cellsB);
+// Sorts the samples, ranks them, finds the p-value and the verdict lines.
+void ComputeIndividualTest();
+void BuildIndividualResult();
+
+// ---------------------------------------------------------------------------
+// The difference test with grouped counts.
+
+// Reads both rows of counts into GroupCounts[1..2][1..groups]. False at the
+// first cell that does not parse, and for a count below zero.
+bool ReadGroupedData(const QStringList &rowA, const QStringList &rowB);
+// The mid-rank sum of row Sample1Row when the groups 1..groups are ranked in
+// order, all observations of a group sharing its mid-rank.
+double RankSumGrouped(int groups);
+// Runs the test on both rows of counts: empty on success (TestResultLines
+// holds the verdict), else the message. A set's total must fit a 32-bit
+// signed integer.
+QString ComputeGroupedTest(const QStringList &rowA, const QStringList &rowB);
+void BuildGroupedResult();
+
+// ---------------------------------------------------------------------------
 // Reports.
 
 // A heading is written when it sorts after a single blank (it is neither
@@ -148,5 +244,13 @@ QString ValueField(const QString &cell);
 // blocks of ten groups, then the result lines.
 QStringList ModelTestReport(const QString &heading, const QStringList &dataCells,
                             const QStringList &modelCells, const QStringList &resultLines);
+// The individual test's report: the values of A and B, ten to a line, then
+// the result lines.
+QStringList IndividualTestReport(const QString &heading, const QStringList &cellsA, const QStringList &cellsB,
+                                 const QStringList &resultLines);
+// The grouped test's report: the order, the number of groups, the counts of
+// A and B ten to a line, then the result lines.
+QStringList GroupedTestReport(const QString &heading, bool ascending, const QStringList &rowA,
+                              const QStringList &rowB, const QStringList &resultLines);
 
 } // namespace Tst_erkl

@@ -114,13 +114,10 @@ void TFormMt::sizeGridPanel()
     // Room for the two rows, and for a scroll bar below them when the
     // columns do not fit across.
     const int h = QFontMetrics(StringGrid1->font()).height();
-    const int frame = 2 * StringGrid1->frameWidth();
-    const int rowsHeight = 2 * StringGrid1->verticalHeader()->defaultSectionSize() + frame;
-    const int columnsWidth = StringGrid1->horizontalHeader()->defaultSectionSize() * StringGrid1->columnCount();
-    const bool fits = columnsWidth <= Panel5->width() - Panel7->width() - frame;
+    const bool fits = StringGrid1->contentWidth() <= Panel5->width() - Panel7->width();
     // The grid keeps room for its scroll bar, which a narrower main window
     // may call for later.
-    const int gridHeight = rowsHeight + StringGrid1->horizontalScrollBar()->sizeHint().height();
+    const int gridHeight = StringGrid1->fullHeight();
     Panel5->setFixedHeight(std::max(fits ? 4 * h + 3 : 6 * h, gridHeight));
     StringGrid1->setFixedHeight(gridHeight);
 }

@@ -13,6 +13,8 @@
 #include "unit6.h"
 #include "unit7.h"
 #include "unit8.h"
+#include "unitft_e.h"
+#include "unitft_g.h"
 #include "unitmt.h"
 #include "vejl.h"
 
@@ -100,9 +102,8 @@ void TForm1::createMenu()
     Oplysninger1->addSeparator();
     Omprogrammet1 = Oplysninger1->addAction(QStringLiteral("&Om programmet"));
 
-    // BIN-Test and the difference tests are not part of this version yet.
+    // BIN-Test is not part of this version yet.
     Bintest1->setEnabled(false);
-    Forskelstest1->menuAction()->setEnabled(false);
 
     connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
     connect(Afslut1, &QAction::triggered, this, &QWidget::close);
@@ -113,6 +114,8 @@ void TForm1::createMenu()
     connect(Konfidens1, &QAction::triggered, this, &TForm1::Konfidens1Click);
     connect(Testgraf1, &QAction::triggered, this, &TForm1::Testgraf1Click);
     connect(Modeltest1, &QAction::triggered, this, &TForm1::Modeltest1Click);
+    connect(Enkeltdata1, &QAction::triggered, this, &TForm1::Enkeltdata1Click);
+    connect(Gruppedata1, &QAction::triggered, this, &TForm1::Gruppedata1Click);
     connect(Vejledning1, &QAction::triggered, this, [this] { BtnBottomDlg2->exec(); });
     connect(Omprogrammet1, &QAction::triggered, this, [this] { AboutBox->exec(); });
 }
@@ -155,23 +158,41 @@ void TForm1::createDataTestWindows()
     links.copyIcon = Unit2::MakeToolIcon(Unit2::ToolIcon::CopyTable);
     FormMt = new TFormMt(centralWidget(), links);
     BtnBottomDlg = new TBtnBottomDlg(this);
+    FormFt_e = new TFormFt_e(centralWidget(), links);
+    FormFt_g = new TFormFt_g(centralWidget(), links);
 }
 
 void TForm1::hideDataTestWindows()
 {
-    FormMt->hide();
+    showOnlyDataTestWindow(nullptr);
+}
+
+QList<Datatests::DataTestWindow *> TForm1::dataTestWindows() const
+{
+    return {FormMt, FormFt_e, FormFt_g};
+}
+
+void TForm1::showOnlyDataTestWindow(QWidget *window)
+{
+    for (Datatests::DataTestWindow *other : dataTestWindows())
+        if (other != window)
+            other->hide();
+    if (window)
+        Form2->hide();
 }
 
 bool TForm1::printDataTestReport()
 {
-    if (!FormMt->isVisible())
-        return false;
-    if (FormMt->HasReport())
-        FormMt->PrintModelTest();
-    return true;
+    for (Datatests::DataTestWindow *window : dataTestWindows())
+        if (window->isVisible()) {
+            if (window->HasReport())
+                window->PrintReport();
+            return true;
+        }
+    return false;
 }
 
-void TForm1::Modeltest1Click()
+void TForm1::runDataTest(QWidget *window, const std::function<bool()> &open)
 {
     // A cancelled count dialog leaves the window in front and the menu as
     // they were.
@@ -179,12 +200,30 @@ void TForm1::Modeltest1Click()
     const bool editOn = Rediger1->menuAction()->isEnabled();
     Udskriv1->setEnabled(false);
     Rediger1->menuAction()->setEnabled(false);
-    if (!FormMt->OpenModelTest(*BtnBottomDlg)) {
+    if (!open()) {
         Udskriv1->setEnabled(printOn);
         Rediger1->menuAction()->setEnabled(editOn);
         return;
     }
-    Form2->hide();
+    showOnlyDataTestWindow(window);
+}
+
+void TForm1::Modeltest1Click()
+{
+    runDataTest(FormMt, [this] { return FormMt->OpenModelTest(*BtnBottomDlg); });
+}
+
+void TForm1::Enkeltdata1Click()
+{
+    runDataTest(FormFt_e, [this] {
+        FormFt_e->OpenIndividualTest();
+        return true;
+    });
+}
+
+void TForm1::Gruppedata1Click()
+{
+    runDataTest(FormFt_g, [this] { return FormFt_g->OpenGroupedTest(*BtnBottomDlg); });
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -3,7 +3,10 @@
 // order with the main window first (the tool windows are its children).
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -21,6 +24,11 @@ class TForm8;
 class TBtnBottomDlg2;
 class TFormMt;
 class TBtnBottomDlg;
+class TFormFt_e;
+class TFormFt_g;
+namespace Datatests {
+class DataTestWindow;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -40,6 +48,8 @@ public:
     TBtnBottomDlg2 *BtnBottomDlg2 = nullptr;
     TFormMt *FormMt = nullptr;             // the model test window
     TBtnBottomDlg *BtnBottomDlg = nullptr; // the count dialog of the data tests
+    TFormFt_e *FormFt_e = nullptr;         // the difference test with individual values
+    TFormFt_g *FormFt_g = nullptr;         // the difference test with grouped counts
 
     // The menu.
     QMenu *Filer1;
@@ -70,6 +80,8 @@ public:
     void Konfidens1Click();
     void Stikprvestrrelseukendt1Click();
     void Modeltest1Click();
+    void Enkeltdata1Click();
+    void Gruppedata1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -90,6 +102,12 @@ private:
     // one of them at a time is in front.
     void createDataTestWindows();
     void hideDataTestWindows();
+    QList<Datatests::DataTestWindow *> dataTestWindows() const;
+    // Puts the data-test window in front of the client area, alone.
+    void showOnlyDataTestWindow(QWidget *window);
+    // The steps every data-test command takes: the print and edit menus
+    // off, then open (false when the user cancelled the count dialog).
+    void runDataTest(QWidget *window, const std::function<bool()> &open);
     // Prints the report of the data-test window in front; false when none is.
     bool printDataTestReport();
 

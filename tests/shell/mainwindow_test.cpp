@@ -122,7 +122,9 @@ TEST_F(MainWindow, MenuHasEveryCommandWithItsShortcut)
     // Tools that are not part of this version are shown but cannot be chosen.
     EXPECT_FALSE(form->Bintest1->isEnabled());
     EXPECT_TRUE(form->Modeltest1->isEnabled());
-    EXPECT_FALSE(form->Forskelstest1->menuAction()->isEnabled());
+    EXPECT_TRUE(form->Forskelstest1->menuAction()->isEnabled());
+    EXPECT_TRUE(form->Enkeltdata1->isEnabled());
+    EXPECT_TRUE(form->Gruppedata1->isEnabled());
     EXPECT_TRUE(form->Konfidens1->isEnabled());
 }
 

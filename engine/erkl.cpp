@@ -446,62 +446,6 @@ double UpperCountForChance(double chance)
 // ---------------------------------------------------------------------------
 // Text helpers
 
-namespace {
-
-// A signed decimal integer; on a bad character (or an overflow) the value of
-// the digits before it, and ok false.
-int leadingInteger(const QString &text, bool &ok)
-{
-    ok = false;
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    long long value = 0;
-    bool digits = false;
-    bool bad = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c < u'0' || c > u'9') {
-            bad = true;
-            break;
-        }
-        const long long next = value * 10 + (c.unicode() - u'0');
-        if (next > std::numeric_limits<int>::max()) {
-            bad = true;
-            break;
-        }
-        value = next;
-        digits = true;
-    }
-    ok = digits && !bad;
-    return static_cast<int>(negative ? -value : value);
-}
-
-} // namespace
-
-void ParseRegionText(const QString &text, int n, int &a, int &b)
-{
-    QString t = text;
-    t.remove(u' ');
-    const qsizetype i = t.indexOf(QStringLiteral(".."));
-    bool ok = false;
-    if (i < 0) {
-        a = b = leadingInteger(t, ok);
-    } else if (i == 0) {
-        a = 0;
-        b = leadingInteger(t.mid(2), ok);
-    } else if (i == t.size() - 2) {
-        a = leadingInteger(t.left(i), ok);
-        b = n;
-    } else {
-        a = leadingInteger(t.left(i), ok);
-        b = ok ? leadingInteger(t.mid(i + 2), ok) : -1;
-    }
-}
-
 QString TrimLeadingBlanks(const QString &text)
 {
     qsizetype i = 0;

@@ -174,11 +174,6 @@ double UpperCountForChance(double chance);
 // ---------------------------------------------------------------------------
 // Text helpers.
 
-// Reads a typed region: "a..b", "a", "..b" (0..b) or "a.." (a..n); blanks
-// anywhere are ignored. Invalid numbers read as the digits before the first
-// bad character; "x..7" gives a = 0, b = -1. The caller checks the range.
-void ParseRegionText(const QString &text, int n, int &a, int &b);
-
 // The text without its leading blanks.
 QString TrimLeadingBlanks(const QString &text);
 

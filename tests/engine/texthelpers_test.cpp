@@ -1,5 +1,6 @@
 // Reading a typed region, and the small text and integer helpers.
 #include "erkl.h"
+#include "textnum.h"
 
 #include <gtest/gtest.h>
 

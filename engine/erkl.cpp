@@ -398,49 +398,40 @@ double startCount(double chance)
     return static_cast<double>(std::trunc(std::sqrt(n * p * (1 - p)) * z + n * p));
 }
 
-} // namespace
-
-double LowerCountForChance(double chance)
+// The smallest count c in 0..n with P(X <= c) >= chance under the
+// approximation, found by walking from the normal estimate: up while the
+// chance is not reached, down while the count below still reaches it (so a
+// count whose chance equals the target exactly counts as reaching it). Each
+// walk stays inside 0..n, so it takes at most n + 1 steps.
+double smallestCountReaching(double chance)
 {
     const double n = SampleSizeReal;
-    auto P = [&](double c) { return RangeProbability(0, c, Proportion); };
-    double c = std::max(0.0, startCount(chance));
+    auto reaches = [&](double c) { return RangeProbability(0, c, Proportion) >= chance; };
+    double c = startCount(chance);
+    if (!(c >= 0)) // also a start that is not a number
+        c = 0;
     if (c > n)
         c = n;
-    if (P(c) < chance) {
-        while (c < n && P(c) < chance)
+    if (!reaches(c)) {
+        while (c < n && !reaches(c))
             c += 1;
     } else {
-        while (c > 0 && P(c) > chance)
+        while (c > 0 && reaches(c - 1))
             c -= 1;
-        // Stepping back up is right unless the walk stopped at 0 with the
-        // chance already reached there.
-        if (c > 0 || P(0) < chance)
-            c += 1;
     }
     return c;
 }
 
+} // namespace
+
+double LowerCountForChance(double chance)
+{
+    return smallestCountReaching(chance);
+}
+
 double UpperCountForChance(double chance)
 {
-    const double n = SampleSizeReal;
-    auto P = [&](double c) { return RangeProbability(0, c, Proportion); };
-    double c = std::min(n, startCount(chance));
-    if (c < 0)
-        c = 0;
-    if (P(c) >= chance) {
-        do
-            c -= 1;
-        while (c >= 0 && P(c) >= chance);
-        c += 1;
-    } else {
-        do
-            c += 1;
-        while (c < n && P(c) < chance);
-        if (c > n)
-            c = n;
-    }
-    return c;
+    return smallestCountReaching(chance);
 }
 
 // ---------------------------------------------------------------------------

@@ -164,11 +164,11 @@ void ConfidenceLimits(double &lower, double &upper, double level);
 // returns the size it needs (the estimate, or the first size past the table).
 int SampleSizeForWidth();
 
-// The smallest count c with RangeProbability(0, c, Proportion) >= chance for
-// n = SampleSizeReal, starting from a normal estimate; never below 0.
+// The smallest count c in 0..n with RangeProbability(0, c, Proportion) >=
+// chance for n = SampleSizeReal, a chance met exactly included, searched from
+// a normal estimate; n when no count reaches the chance. The two names serve
+// the two ends of the test design and give the same count.
 double LowerCountForChance(double chance);
-
-// The same search, never above n; it steps down while the chance is reached.
 double UpperCountForChance(double chance);
 
 // ---------------------------------------------------------------------------

@@ -195,23 +195,30 @@ MemoResult LargestMiddleWithout(const QString &text)
     const int x = readWholeNumber(text, ok);
     if (!ok)
         return result;
-    // Even the narrowest middle region holds an observation inside the 50 %
-    // region, so there is no region to report for it.
-    if (Mid50Low <= x && x <= Mid50High) {
-        result.Message = QStringLiteral(" Observationen SKAL ligge uden for 50% midterområdet ");
+    const QString refused = QStringLiteral(" Observationen SKAL ligge uden for 50% midterområdet ");
+    if (x != 0 && Mid50Low <= x && x <= Mid50High) {
+        result.Message = refused;
         return result;
     }
-    // q runs through 0.1, 0.2, ... percent as tenths counted in whole
-    // numbers, so that no drift of repeated additions moves a region end.
-    int tenths = 0;
+    // A middle region always holds at least two counts, so the regions of
+    // the levels are not nested: a small region can hold x where a larger one
+    // leaves it out. Every level is therefore tried, from 99.9 % down in
+    // steps of 0.1 percentage points (counted as whole tenths, so that no
+    // drift moves a region end), and the first that leaves x out is the
+    // largest.
+    constexpr int HighestTenths = 999;
+    int tenths = HighestTenths;
     int a = 0;
     int b = 0;
-    do {
-        ++tenths;
+    for (; tenths >= 1; --tenths) {
         MiddleRegion(a, b, 1.0 - tenths / 1000.0);
-    } while (!(a <= x && x <= b) && !(tenths / 10.0 > 99.99));
-    --tenths;
-    MiddleRegion(a, b, 1.0 - tenths / 1000.0);
+        if (!(a <= x && x <= b))
+            break;
+    }
+    if (tenths < 1) {
+        result.Message = refused;
+        return result;
+    }
     const double q = tenths / 10.0;
     result.Lines << QStringLiteral(" ") << QStringLiteral(" Observation: ") + text + QStringLiteral("  Største midter-")
                  << QStringLiteral(" område uden ") + text + QStringLiteral(": ") + formatFixed(q, 4, 1)

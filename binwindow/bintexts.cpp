@@ -83,6 +83,29 @@ QStringList ModelKnownText()
             QStringLiteral(" Stikprøvestørrelse: ") + SampleSizeText, QStringLiteral(" ")};
 }
 
+namespace {
+
+// The grid shares are whole multiples of the step, up to the drift of the
+// scan's repeated additions: half a step tells them apart. A limit below the
+// first share (the 0 of a count of 0) counts as on it, and likewise above the
+// last.
+bool onFirstShare(double lower, int decimals)
+{
+    return lower < 1.5 * ConfidenceStep(decimals);
+}
+
+bool onLastShare(double upper, int decimals)
+{
+    return upper > 1.0 - 1.5 * ConfidenceStep(decimals);
+}
+
+bool onGridEdge(double lower, double upper, int decimals)
+{
+    return onFirstShare(lower, decimals) || onLastShare(upper, decimals);
+}
+
+} // namespace
+
 QStringList KonfidensTable(const LimitsFunction &limits)
 {
     QStringList lines{QStringLiteral(" ")};
@@ -101,12 +124,23 @@ QStringList KonfidensTable(const LimitsFunction &limits)
         double lo = 0.0;
         double hi = 0.0;
         limits(lo, hi, level);
-        // Limits that collapse or fall below 0.001 need the finer scan; it
-        // then stays for the rest of the table.
-        if (ConfDecimals == 3 && (lo == hi || lo < 0.001)) {
+        // A limit on the first or the last share of the grid may stand for a
+        // true limit beyond it, and a collapsed row may leave the observed
+        // share out: both need the finer scan, which then stays for the rest
+        // of the table.
+        if (ConfDecimals == 3 && (lo == hi || onGridEdge(lo, hi, 3))) {
             ConfDecimals = 4;
             ObservedCount = ObservedCountOrig;
             limits(lo, hi, level);
+        }
+        // On the finer grid a limit still on its first share lies below it,
+        // so 0 is shown (1 for the last share); the chart reads the same
+        // limits from ConfRows.
+        if (ConfDecimals == 4) {
+            if (onFirstShare(lo, 4))
+                lo = 0.0;
+            if (onLastShare(hi, 4))
+                hi = 1.0;
         }
         ConfRows[i] = {lo, hi};
         lines << formatFixed(level * 100, 9, 0) + QStringLiteral("%") + formatFixed(lo, 15, ConfDecimals)

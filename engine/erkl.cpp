@@ -261,7 +261,7 @@ void ConfidenceLimits(double &lower, double &upper, double level)
     const int x = ObservedCount;
 
     Proportion = 0.0;
-    const double stepSize = ConfDecimals == 3 ? 0.001 : 0.0001;
+    const double stepSize = ConfidenceStep(ConfDecimals);
     enum class State { Searching, Inside, Done };
     State state = State::Searching;
     // When no grid share has the count in its region, the interval collapses

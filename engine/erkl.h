@@ -157,6 +157,13 @@ void MiddleRegion(int &a, int &b, double alpha);
 // distribution.
 void ConfidenceLimits(double &lower, double &upper, double level);
 
+// The step of the confidence scan's grid of shares at 3 or 4 decimals: the
+// grid runs from one step above 0 to the last share below 1.
+inline double ConfidenceStep(int decimals)
+{
+    return decimals == 3 ? 0.001 : 0.0001;
+}
+
 // The lower end of the run of sample sizes whose middle region at
 // MiddleChance is no wider than MiddleWidth, starting from a normal estimate
 // for BoxProportion. Sets MiddleLowShare, MiddleHighShare, LowText and

@@ -3,9 +3,11 @@
 # Safe to run again: it asks apt only for packages that are missing.
 set -eu
 
+# clang and its runtime libraries build the fuzz targets (libFuzzer,
+# AddressSanitizer, UndefinedBehaviorSanitizer); g++ brings its own sanitizers.
 packages="g++ cmake ninja-build make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libgl1-mesa-dev libgtest-dev googletest libbenchmark-dev fonts-liberation
-  xvfb xauth xdotool imagemagick poppler-utils locales"
+  xvfb xauth xdotool imagemagick poppler-utils locales clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do

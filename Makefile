@@ -11,6 +11,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+JOBS ?= $(shell nproc)
 FUZZ_TARGETS = fuzz_decimal fuzz_wholenumber fuzz_share fuzz_region fuzz_fieldcheck
 
 # ccache, when present, makes a second build of unchanged sources cheap.
@@ -34,12 +35,12 @@ run: build
 test: test-plain test-sanitize
 
 test-plain: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --no-tests=error
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
 test-sanitize: setup
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(LAUNCHER) -DKORVIN_SANITIZE=ON -DKORVIN_BENCH=OFF
 	cmake --build $(SANITIZE_BUILD)
-	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --no-tests=error
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/korvin_bench

@@ -69,6 +69,29 @@ QStringList ModelKnownText()
             QStringLiteral(" Stikprøvestørrelse: ") + SampleSizeText, QStringLiteral(" ")};
 }
 
+namespace {
+
+// The grid shares are whole multiples of the step, up to the drift of the
+// scan's repeated additions: half a step tells them apart. A limit below the
+// first share (the 0 of a count of 0) counts as on it, and likewise above the
+// last.
+bool onFirstShare(double lower, int decimals)
+{
+    return lower < 1.5 * ConfidenceStep(decimals);
+}
+
+bool onLastShare(double upper, int decimals)
+{
+    return upper > 1.0 - 1.5 * ConfidenceStep(decimals);
+}
+
+bool onGridEdge(double lower, double upper, int decimals)
+{
+    return onFirstShare(lower, decimals) || onLastShare(upper, decimals);
+}
+
+} // namespace
+
 QStringList KonfidensTable(const LimitsFunction &limits)
 {
     QStringList lines{QStringLiteral(" ")};
@@ -87,12 +110,23 @@ QStringList KonfidensTable(const LimitsFunction &limits)
         double lo = 0.0;
         double hi = 0.0;
         limits(lo, hi, level);
-        // Limits that collapse or fall below 0.001 need the finer scan; it
-        // then stays for the rest of the table.
-        if (ConfDecimals == 3 && (lo == hi || lo < 0.001)) {
+        // A limit on the first or the last share of the grid may stand for a
+        // true limit beyond it, and a collapsed row may leave the observed
+        // share out: both need the finer scan, which then stays for the rest
+        // of the table.
+        if (ConfDecimals == 3 && (lo == hi || onGridEdge(lo, hi, 3))) {
             ConfDecimals = 4;
             ObservedCount = ObservedCountOrig;
             limits(lo, hi, level);
+        }
+        // On the finer grid a limit still on its first share lies below it,
+        // so 0 is shown (1 for the last share); the chart reads the same
+        // limits from ConfRows.
+        if (ConfDecimals == 4) {
+            if (onFirstShare(lo, 4))
+                lo = 0.0;
+            if (onLastShare(hi, 4))
+                hi = 1.0;
         }
         ConfRows[i] = {lo, hi};
         lines << formatFixed(level * 100, 9, 0) + QStringLiteral("%") + formatFixed(lo, 15, ConfDecimals)
@@ -181,23 +215,30 @@ MemoResult LargestMiddleWithout(const QString &text)
     const int x = readWholeNumber(text, ok);
     if (!ok)
         return result;
-    // Even the narrowest middle region holds an observation inside the 50 %
-    // region, so there is no region to report for it.
-    if (Mid50Low <= x && x <= Mid50High) {
-        result.Message = QStringLiteral(" Observationen SKAL ligge uden for 50% midterområdet ");
+    const QString refused = QStringLiteral(" Observationen SKAL ligge uden for 50% midterområdet ");
+    if (x != 0 && Mid50Low <= x && x <= Mid50High) {
+        result.Message = refused;
         return result;
     }
-    // q runs through 0.1, 0.2, ... percent as tenths counted in whole
-    // numbers, so that no drift of repeated additions moves a region end.
-    int tenths = 0;
+    // A middle region always holds at least two counts, so the regions of
+    // the levels are not nested: a small region can hold x where a larger one
+    // leaves it out. Every level is therefore tried, from 99.9 % down in
+    // steps of 0.1 percentage points (counted as whole tenths, so that no
+    // drift moves a region end), and the first that leaves x out is the
+    // largest.
+    constexpr int HighestTenths = 999;
+    int tenths = HighestTenths;
     int a = 0;
     int b = 0;
-    do {
-        ++tenths;
+    for (; tenths >= 1; --tenths) {
         MiddleRegion(a, b, 1.0 - tenths / 1000.0);
-    } while (!(a <= x && x <= b) && !(tenths / 10.0 > 99.99));
-    --tenths;
-    MiddleRegion(a, b, 1.0 - tenths / 1000.0);
+        if (!(a <= x && x <= b))
+            break;
+    }
+    if (tenths < 1) {
+        result.Message = refused;
+        return result;
+    }
     const double q = tenths / 10.0;
     result.Lines << QStringLiteral(" ") << QStringLiteral(" Observation: ") + text + QStringLiteral("  Største midter-")
                  << QStringLiteral(" område uden ") + text + QStringLiteral(": ") + formatFixed(q, 4, 1)

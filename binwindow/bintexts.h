@@ -53,9 +53,10 @@ QStringList RegionProbability();
 // Sets MiddlePercent and MiddlePercentText when the text is accepted.
 MemoResult MiddleRegionForPercent(const QString &text);
 
-// The largest middle region, in steps of 0.1 percentage points, that leaves
-// out the typed observation; the observation must lie outside the 50 %
-// middle region (Mid50Low..Mid50High).
+// The largest middle region, in steps of 0.1 percentage points from 0.1 %
+// to 99.9 %, that leaves out the typed observation. An observation other
+// than 0 must lie outside the 50 % middle region (Mid50Low..Mid50High); an
+// observation that every region holds gets the same message.
 MemoResult LargestMiddleWithout(const QString &text);
 
 // The model description of the current tool; with includeReadings the memo

@@ -269,7 +269,7 @@ void ConfidenceLimits(double &lower, double &upper, double level)
     const int x = ObservedCount;
 
     Proportion = 0.0;
-    const double stepSize = ConfDecimals == 3 ? 0.001 : 0.0001;
+    const double stepSize = ConfidenceStep(ConfDecimals);
     enum class State { Searching, Inside, Done };
     State state = State::Searching;
     // When no grid share has the count in its region, the interval collapses
@@ -405,109 +405,44 @@ double startCount(double chance)
     return static_cast<double>(std::trunc(std::sqrt(n * p * (1 - p)) * z + n * p));
 }
 
+// The smallest count c in 0..n with P(X <= c) >= chance under the
+// approximation, found by walking from the normal estimate: up while the
+// chance is not reached, down while the count below still reaches it (so a
+// count whose chance equals the target exactly counts as reaching it). Each
+// walk stays inside 0..n, so it takes at most n + 1 steps.
+double smallestCountReaching(double chance)
+{
+    const double n = SampleSizeReal;
+    auto reaches = [&](double c) { return RangeProbability(0, c, Proportion) >= chance; };
+    double c = startCount(chance);
+    if (!(c >= 0)) // also a start that is not a number
+        c = 0;
+    if (c > n)
+        c = n;
+    if (!reaches(c)) {
+        while (c < n && !reaches(c))
+            c += 1;
+    } else {
+        while (c > 0 && reaches(c - 1))
+            c -= 1;
+    }
+    return c;
+}
+
 } // namespace
 
 double LowerCountForChance(double chance)
 {
-    const double n = SampleSizeReal;
-    auto P = [&](double c) { return RangeProbability(0, c, Proportion); };
-    double c = std::max(0.0, startCount(chance));
-    if (c > n)
-        c = n;
-    if (P(c) < chance) {
-        while (c < n && P(c) < chance)
-            c += 1;
-    } else {
-        while (c > 0 && P(c) > chance)
-            c -= 1;
-        // Stepping back up is right unless the walk stopped at 0 with the
-        // chance already reached there.
-        if (c > 0 || P(0) < chance)
-            c += 1;
-    }
-    return c;
+    return smallestCountReaching(chance);
 }
 
 double UpperCountForChance(double chance)
 {
-    const double n = SampleSizeReal;
-    auto P = [&](double c) { return RangeProbability(0, c, Proportion); };
-    double c = std::min(n, startCount(chance));
-    if (c < 0)
-        c = 0;
-    if (P(c) >= chance) {
-        do
-            c -= 1;
-        while (c >= 0 && P(c) >= chance);
-        c += 1;
-    } else {
-        do
-            c += 1;
-        while (c < n && P(c) < chance);
-        if (c > n)
-            c = n;
-    }
-    return c;
+    return smallestCountReaching(chance);
 }
 
 // ---------------------------------------------------------------------------
 // Text helpers
-
-namespace {
-
-// A signed decimal integer; on a bad character (or an overflow) the value of
-// the digits before it, and ok false.
-int leadingInteger(const QString &text, bool &ok)
-{
-    ok = false;
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    long long value = 0;
-    bool digits = false;
-    bool bad = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c < u'0' || c > u'9') {
-            bad = true;
-            break;
-        }
-        const long long next = value * 10 + (c.unicode() - u'0');
-        if (next > std::numeric_limits<int>::max()) {
-            bad = true;
-            break;
-        }
-        value = next;
-        digits = true;
-    }
-    ok = digits && !bad;
-    return static_cast<int>(negative ? -value : value);
-}
-
-} // namespace
-
-void ParseRegionText(const QString &text, int n, int &a, int &b)
-{
-    QString t = text;
-    t.remove(u' ');
-    const qsizetype i = t.indexOf(QStringLiteral(".."));
-    bool ok = false;
-    if (i < 0) {
-        a = b = leadingInteger(t, ok);
-    } else if (i == 0) {
-        a = 0;
-        b = leadingInteger(t.mid(2), ok);
-    } else if (i == t.size() - 2) {
-        a = leadingInteger(t.left(i), ok);
-        b = n;
-    } else {
-        a = leadingInteger(t.left(i), ok);
-        b = ok ? leadingInteger(t.mid(i + 2), ok) : -1;
-    }
-}
 
 QString TrimLeadingBlanks(const QString &text)
 {

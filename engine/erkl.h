@@ -215,6 +215,13 @@ void MiddleRegion(int &a, int &b, double alpha);
 // distribution.
 void ConfidenceLimits(double &lower, double &upper, double level);
 
+// The step of the confidence scan's grid of shares at 3 or 4 decimals: the
+// grid runs from one step above 0 to the last share below 1.
+inline double ConfidenceStep(int decimals)
+{
+    return decimals == 3 ? 0.001 : 0.0001;
+}
+
 // The lower end of the run of sample sizes whose middle region at
 // MiddleChance is no wider than MiddleWidth, starting from a normal estimate
 // for BoxProportion. Sets MiddleLowShare, MiddleHighShare, LowText and
@@ -222,11 +229,11 @@ void ConfidenceLimits(double &lower, double &upper, double level);
 // returns the size it needs (the estimate, or the first size past the table).
 int SampleSizeForWidth();
 
-// The smallest count c with RangeProbability(0, c, Proportion) >= chance for
-// n = SampleSizeReal, starting from a normal estimate; never below 0.
+// The smallest count c in 0..n with RangeProbability(0, c, Proportion) >=
+// chance for n = SampleSizeReal, a chance met exactly included, searched from
+// a normal estimate; n when no count reaches the chance. The two names serve
+// the two ends of the test design and give the same count.
 double LowerCountForChance(double chance);
-
-// The same search, never above n; it steps down while the chance is reached.
 double UpperCountForChance(double chance);
 
 // ---------------------------------------------------------------------------
@@ -272,11 +279,6 @@ void FormatAcceptRegion(double low, double high);
 
 // ---------------------------------------------------------------------------
 // Text helpers.
-
-// Reads a typed region: "a..b", "a", "..b" (0..b) or "a.." (a..n); blanks
-// anywhere are ignored. Invalid numbers read as the digits before the first
-// bad character; "x..7" gives a = 0, b = -1. The caller checks the range.
-void ParseRegionText(const QString &text, int n, int &a, int &b);
 
 // The text without its leading blanks.
 QString TrimLeadingBlanks(const QString &text);

@@ -5,10 +5,12 @@
 # dpkg-dev and file let CPack find the package's dependencies.
 set -eu
 
+# clang and its runtime libraries build the fuzz targets (libFuzzer,
+# AddressSanitizer, UndefinedBehaviorSanitizer); g++ brings its own sanitizers.
 packages="g++ cmake ninja-build make qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   libgl1-mesa-dev libgtest-dev googletest libbenchmark-dev fonts-liberation
   xvfb xauth xdotool imagemagick poppler-utils locales
-  desktop-file-utils appstream dpkg-dev file"
+  desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do

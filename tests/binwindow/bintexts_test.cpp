@@ -201,12 +201,14 @@ TEST(KonfidensTable, CountZeroPrintsFourDecimalsInEveryRow)
 TEST(KonfidensTable, CollapsedLimitsSwitchToFourDecimals)
 {
     // One red ball among 2000: at 3 decimals only the share 0.001 holds it.
+    // At 4 decimals the first share 0.0001 still holds it, so the true lower
+    // limit lies below the grid and is shown as 0.
     SampleSize = 2000;
     ObservedCount = 1;
     ObservedPercentText.clear();
     const QStringList lines = Unit2::KonfidensTable();
     EXPECT_EQ(ConfDecimals, 4);
-    EXPECT_EQ(lines[6], row("       50%         0.0001 .. 0.0013"));
+    EXPECT_EQ(lines[6], row("       50%         0.0000 .. 0.0013"));
     EXPECT_LT(ConfRows[0].Low, ConfRows[0].High);
 }
 

@@ -111,4 +111,51 @@ TEST(ParamDialogRanges, AValueJustOutsideIsRefusedWithItsSidesMessage)
     EXPECT_FALSE(Dialogs::WithinRange(50000.000001, 2, 50000, QStringLiteral("low"), QStringLiteral("high"), message));
 }
 
+TEST(ParamDialogRanges, NumbersOfAnyLengthGetTheMessageOfTheirSide)
+{
+    // Far below or above every double, a typed number is still a number:
+    // it is judged by the range, not refused as unreadable.
+    const QString tiny = QStringLiteral("0.") + QString(330, u'0') + QStringLiteral("1");
+    const QString huge = QStringLiteral("1") + QString(309, u'0');
+    const QString giant = QString(400, u'9');
+    enum class Reader { Share, Decimal, Count };
+    struct Case {
+        QString text;
+        Reader reader;
+        double low;
+        double high;
+        const char *message;
+    };
+    for (const Case &c : {
+             Case{tiny, Reader::Share, 0.0001, 0.9999, "low"},
+             Case{QStringLiteral("-") + tiny, Reader::Share, 0.0001, 0.9999, "low"},
+             Case{tiny + QStringLiteral("%"), Reader::Share, 0.0001, 0.9999, "low"},
+             Case{huge + QStringLiteral("%"), Reader::Share, 0.0001, 0.9999, "high"},
+             Case{huge, Reader::Share, 0.001, 0.999, "high"},
+             Case{giant + QStringLiteral("%"), Reader::Share, 0.001, 0.999, "high"},
+             Case{tiny, Reader::Decimal, 0.5, 0.999, "low"},
+             Case{giant, Reader::Decimal, 0.001, 0.5, "high"},
+             Case{tiny, Reader::Count, 5, 20000, "low"},
+         }) {
+        SCOPED_TRACE(c.text.right(20).toStdString());
+        bool ok = false;
+        double value = 0;
+        switch (c.reader) {
+        case Reader::Share:
+            value = Erkl::ParseShareText(c.text, ok);
+            break;
+        case Reader::Decimal:
+            value = Erkl::readDecimal(c.text, ok);
+            break;
+        case Reader::Count:
+            value = Erkl::roundHalfEven(Dialogs::ReadCountValue(c.text, ok));
+            break;
+        }
+        ASSERT_TRUE(ok);
+        QString message;
+        EXPECT_FALSE(Dialogs::WithinRange(value, c.low, c.high, QStringLiteral("low"), QStringLiteral("high"), message));
+        EXPECT_EQ(message, QString::fromLatin1(c.message));
+    }
+}
+
 } // namespace

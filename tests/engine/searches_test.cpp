@@ -224,7 +224,7 @@ TEST(CountForChance, ResultsReachTheChanceAndStayInRange)
                 ASSERT_LE(lower, n);
                 EXPECT_GE(P(lower), chance);
                 if (lower > 0) {
-                    EXPECT_LE(P(lower - 1), chance);
+                    EXPECT_LT(P(lower - 1), chance);
                 }
 
                 const double upper = UpperCountForChance(chance);
@@ -265,4 +265,40 @@ TEST(CountForChance, SearchesFromFarStarts)
     EXPECT_EQ(LowerCountForChance(1e-12), 0);
     EXPECT_EQ(LowerCountForChance(1.0 - 1e-12), 20);
     EXPECT_EQ(UpperCountForChance(1e-12), 0);
+}
+
+TEST(CountForChance, AChanceMetExactlyIsReached)
+{
+    // At p = 0.5 and odd n the approximation gives exactly 0.5 at the count
+    // below the middle, so that count is the smallest to reach 0.5.
+    for (double n : {3.0, 5.0, 4999.0, 5001.0, 5005.0, 40005.0}) {
+        SCOPED_TRACE(::testing::Message() << "n = " << n);
+        SampleSizeReal = n;
+        Proportion = 0.5;
+        const double middle = (n - 1) / 2;
+        ASSERT_EQ(RangeProbability(0, middle, 0.5), 0.5);
+        ASSERT_LT(RangeProbability(0, middle - 1, 0.5), 0.5);
+        EXPECT_EQ(LowerCountForChance(0.5), middle);
+        EXPECT_EQ(UpperCountForChance(0.5), middle);
+    }
+}
+
+TEST(CountForChance, SameCountAsAPlainScanFromZero)
+{
+    // The smallest count that reaches the chance, found by trying every count
+    // from 0 up; no count reaching the chance gives n.
+    for (double n : {4.0, 9.0, 60.0, 501.0, 5000.0, 20001.0}) {
+        for (double p : {0.0003, 0.02, 0.25, 0.5, 0.61, 0.97}) {
+            for (double chance : {1e-9, 0.01, 0.2, 0.5, 0.8, 0.99, 0.999999, 1.0, 1.5}) {
+                SCOPED_TRACE(::testing::Message() << "n = " << n << ", p = " << p << ", chance = " << chance);
+                SampleSizeReal = n;
+                Proportion = p;
+                double expected = 0;
+                while (expected < n && RangeProbability(0, expected, p) < chance)
+                    expected += 1;
+                EXPECT_EQ(LowerCountForChance(chance), expected);
+                EXPECT_EQ(UpperCountForChance(chance), expected);
+            }
+        }
+    }
 }

@@ -131,7 +131,7 @@ TEST(ReadDecimal, AcceptsOnlyWholeDecimalTexts)
              ReadCase{u"\uff15", false, 0},      // a full-width digit
              ReadCase{u"\u0663", false, 0},      // an Arabic-Indic digit
              ReadCase{u"5\u00e6", false, 0},
-             ReadCase{manyNines, false, 0},      // beyond any double
+             ReadCase{manyNines, true, std::numeric_limits<double>::max()}, // beyond any double
          }) {
         bool ok = !c.ok;
         const double value = readDecimal(QString::fromStdU16String(c.text), ok);
@@ -144,6 +144,52 @@ TEST(ReadDecimal, AcceptsOnlyWholeDecimalTexts)
     bool ok = false;
     EXPECT_TRUE(std::signbit(readDecimal(QStringLiteral("-0"), ok)));
     EXPECT_TRUE(ok);
+}
+
+TEST(ReadDecimal, NumbersBeyondTheDoublesKeepTheirPlaceAgainstEveryBound)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const double tiniest = std::numeric_limits<double>::denorm_min();
+    const auto zeros = [](std::size_t count) { return std::u16string(count, u'0'); };
+    for (const ReadCase &c : {
+             ReadCase{u"0." + zeros(330) + u"1", true, tiniest},
+             ReadCase{u"-0." + zeros(330) + u"1", true, -tiniest},
+             ReadCase{u"." + zeros(100000) + u"7", true, tiniest},
+             ReadCase{u"0." + zeros(320) + u"1", true, 1e-321},   // still a double, if not a normal one
+             ReadCase{u"0." + zeros(330), true, 0},                // zero stays zero
+             ReadCase{u"1" + zeros(309), true, largest},
+             ReadCase{u"-1" + zeros(309) + u".5", true, -largest},
+             ReadCase{u"1" + zeros(308), true, 1e308},
+             ReadCase{u"0" + zeros(400) + u"1" + zeros(300), true, 1e300},
+             ReadCase{u"1" + zeros(309) + u"x", false, 0},
+         }) {
+        bool ok = !c.ok;
+        const double value = readDecimal(QString::fromStdU16String(c.text), ok);
+        const std::string shown = QString::fromStdU16String(c.text).right(30).toStdString();
+        EXPECT_EQ(ok, c.ok) << c.text.size() << " characters ending \"" << shown << '"';
+        EXPECT_EQ(value, c.value) << c.text.size() << " characters ending \"" << shown << '"';
+    }
+}
+
+TEST(ParseShareText, ExtremeTextsAreJudgedByTheirValue)
+{
+    const auto zeros = [](std::size_t count) { return std::u16string(count, u'0'); };
+    for (const ReadCase &c : {
+             // A percentage that a double holds reads as its share.
+             ReadCase{u"1" + zeros(309) + u"%", true, 1e307},
+             ReadCase{u"1" + zeros(309), true, 1e307},
+             ReadCase{u"-1" + zeros(309) + u"%", true, -1e307},
+             // Shares beyond the doubles keep their side of every bound.
+             ReadCase{u"1" + zeros(400) + u"%", true, std::numeric_limits<double>::max()},
+             ReadCase{u"0." + zeros(330) + u"1", true, std::numeric_limits<double>::denorm_min()},
+             ReadCase{u"0." + zeros(330) + u"1%", true, std::numeric_limits<double>::denorm_min()},
+         }) {
+        bool ok = !c.ok;
+        const double value = ParseShareText(QString::fromStdU16String(c.text), ok);
+        const std::string shown = QString::fromStdU16String(c.text).right(30).toStdString();
+        EXPECT_EQ(ok, c.ok) << c.text.size() << " characters ending \"" << shown << '"';
+        EXPECT_EQ(value, c.value) << c.text.size() << " characters ending \"" << shown << '"';
+    }
 }
 
 TEST(ReadWholeNumber, ThirtyTwoBitLimits)
@@ -217,7 +263,7 @@ TEST(ParseShareText, DecimalsPercentagesAndFractions)
              ReadCase{u"0,5", false, 0},
              ReadCase{u"2147483648/2", false, 0},
              ReadCase{std::u16string(3000, u'7') + u"/3", false, 0},
-             ReadCase{std::u16string(3000, u'7') + u"%", false, 0},
+             ReadCase{std::u16string(3000, u'7') + u"%", true, std::numeric_limits<double>::max()},
          }) {
         ModelShare = -1;
         bool ok = !c.ok;

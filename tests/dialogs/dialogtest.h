@@ -8,6 +8,7 @@
 #include "filterededit.h"
 #include "messagebox.h"
 #include "modaldialog.h"
+#include "qstringprint.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,44 +27,12 @@ struct Message {
     QString caption;
 };
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-// Puts every shared variable that a parameter dialog reads or writes back to
-// how the program starts, with a menu command's InputCancelled.
-inline void ResetSharedState()
-{
-    Erkl::ToolMode = 0;
-    Erkl::InputCancelled = true;
-    Erkl::Field1Ok = false;
-    Erkl::Field2Ok = false;
-    Erkl::Field3Ok = false;
-    Erkl::RegionChosen = false;
-    Erkl::Proportion = 0.0;
-    Erkl::HypProportion = 0.0;
-    Erkl::ModelShare = 0.0;
-    Erkl::BoxProportion = 0.0;
-    Erkl::SampleSizeReal = 0.0;
-    Erkl::SampleSize = 0;
-    Erkl::AcceptChance = 0.0;
-    Erkl::MiddleChance = 0.0;
-    Erkl::MiddleWidth = 0.0;
-    Erkl::ObservedCount = 0;
-    Erkl::ProportionText.clear();
-    Erkl::SampleSizeText.clear();
-    Erkl::AcceptChanceText.clear();
-    Erkl::MiddleProbText.clear();
-    Erkl::MiddleWidthText.clear();
-    Erkl::ObservedPercentText.clear();
-}
-
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
+        // A menu command's state: no tool input accepted yet.
+        Erkl::ResetToolState();
         messages.clear();
         Platform::SetMessageSink(
             [this](const QString &text, const QString &caption) { messages.push_back({text, caption}); });

@@ -16,6 +16,7 @@
 #include "erkl.h"
 #include "messagebox.h"
 #include "printer.h"
+#include "modaldialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,26 +67,8 @@ protected:
     // instead of hanging it.
     void runTool(QAction *command, QDialog *dialog, const std::function<void()> &fill)
     {
-        bool filled = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!filled && QApplication::activeModalWidget() == dialog && dialog->isVisible()) {
-                filled = true;
-                QApplication::setActiveWindow(dialog);
-                fill();
-            }
-        });
-        poll.start();
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            if (dialog->isVisible())
-                dialog->done(QDialog::Rejected);
-        });
-        guard.start(8000);
-        command->trigger();
-        EXPECT_TRUE(filled) << "the dialog never appeared";
+        EXPECT_TRUE(ModalDialog::Drive(dialog, [command] { command->trigger(); }, fill))
+            << "the dialog never appeared";
     }
 
     QStringList memo1() const { return form->Form2->Memo1->toPlainText().split(QLatin1Char('\n')); }
@@ -227,12 +210,9 @@ TEST_F(MainWindow, ModelViewOfATestgrafRunListsTheModel)
         QTest::mouseClick(form->Form3->BitBtn1, Qt::LeftButton);
     });
     ASSERT_FALSE(Erkl::InputCancelled);
-    bool shown = false;
-    QTimer::singleShot(200, [&] {
-        shown = form->Form4->isVisible();
-        form->Form4->BitBtn1->click();
-    });
-    QTest::mouseClick(form->Form2->SpeedButton5, Qt::LeftButton);
+    const bool shown = ModalDialog::Drive(
+        form->Form4, [&] { QTest::mouseClick(form->Form2->SpeedButton5, Qt::LeftButton); },
+        [&] { form->Form4->BitBtn1->click(); });
     EXPECT_TRUE(shown);
     const QStringList lines = form->Form4->Memo1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 3);

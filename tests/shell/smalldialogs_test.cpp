@@ -4,6 +4,7 @@
 #include "overskr.h"
 #include "unit4.h"
 #include "vejl.h"
+#include "modaldialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,24 +18,12 @@
 
 namespace {
 
-// Runs action on the dialog once exec() has shown it and it has become the
-// active window (key focus needs both); a dialog that never gets there is
-// rejected after a few seconds so the test fails instead of hanging.
+// Runs action on the dialog once exec() has shown it and it is the active
+// window (key focus needs both).
 template <typename Dialog, typename Action>
 int execWith(Dialog &dialog, Action action)
 {
-    bool acted = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!acted && QApplication::activeModalWidget() == &dialog && dialog.isVisible() && dialog.isActiveWindow()) {
-            acted = true;
-            action();
-        }
-    });
-    poll.start();
-    QTimer::singleShot(5000, &dialog, [&] { dialog.done(-1); });
-    return dialog.exec();
+    return ModalDialog::Exec(dialog, action);
 }
 
 TEST(HeadingDialog, OkConfirmsTheTypedHeading)

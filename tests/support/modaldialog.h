@@ -96,13 +96,16 @@ inline int Exec(QDialog &dialog, const std::function<void()> &action)
 
 // Arms a watch for dialog, then runs trigger (a command that shows the
 // dialog modally and returns when it closes); action runs on the dialog once
-// it is up. Returns whether the dialog appeared.
+// it is up. A dialog that action leaves open is rejected afterwards so that
+// trigger returns. Returns whether the dialog appeared.
 inline bool Drive(QDialog *dialog, const std::function<void()> &trigger, const std::function<void()> &action)
 {
     Watch watch([dialog](QWidget *w) { return w == dialog; },
                 [&](QWidget *) {
                     QApplication::setActiveWindow(dialog);
                     action();
+                    if (dialog->isVisible())
+                        dialog->done(QDialog::Rejected);
                 },
                 true);
     trigger();

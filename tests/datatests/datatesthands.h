@@ -6,6 +6,7 @@
 #include "t1_antgr.h"
 
 #include "filterededit.h"
+#include "modaldialog.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -18,29 +19,9 @@
 
 // Runs open (which shows the dialog modally) and, once the dialog is
 // up, answer on it. A dialog that never appears fails instead of hanging.
-inline void AnswerDialog(QDialog &dialog, const std::function<void()> &open,
-                              const std::function<void()> &answer)
+inline void AnswerDialog(QDialog &dialog, const std::function<void()> &open, const std::function<void()> &answer)
 {
-    bool answered = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!answered && QApplication::activeModalWidget() == &dialog && dialog.isVisible()) {
-            answered = true;
-            QApplication::setActiveWindow(&dialog);
-            answer();
-        }
-    });
-    poll.start();
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (dialog.isVisible())
-            dialog.done(QDialog::Rejected);
-    });
-    guard.start(8000);
-    open();
-    EXPECT_TRUE(answered) << "the dialog never appeared";
+    EXPECT_TRUE(ModalDialog::Drive(&dialog, open, answer)) << "the dialog never appeared";
 }
 
 // Types the count and presses Enter.

@@ -2,6 +2,7 @@
 // client area, the print menu following its result, Ctrl+P printing its
 // report, and a cancelled count leaving things as they were.
 #include "datatesthands.h"
+#include "mainwindowtest.h"
 
 #include "tst_erkl.h"
 #include "unit1.h"
@@ -25,28 +26,8 @@
 
 namespace {
 
-class DiffTestMenu : public ::testing::Test {
+class DiffTestMenu : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        Platform::SetMessageSink([this](const QString &text, const QString &) { messages.append(text); });
-        ASSERT_TRUE(dir.isValid());
-        pdf = dir.filePath(QStringLiteral("report.pdf"));
-        QPrinter &printer = Platform::ThePrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        Platform::SetPrintDialogSink([](Platform::PrintRange &) { return true; });
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void TearDown() override
-    {
-        form.reset();
-        Platform::SetMessageSink(nullptr);
-        Platform::SetPrintDialogSink(nullptr);
-    }
-
     void openGrouped(const char *count)
     {
         AnswerDialog(*form->BtnBottomDlg, [&] { form->Gruppedata1->trigger(); },
@@ -66,10 +47,6 @@ protected:
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     }
 
-    QTemporaryDir dir;
-    QString pdf;
-    std::unique_ptr<TForm1> form;
-    QStringList messages;
 };
 
 TEST_F(DiffTestMenu, EachWindowRunsAloneAndCtrlPPrintsItsReport)

@@ -2,6 +2,7 @@
 // the print and edit menus while it is in front, Ctrl+P printing its report,
 // and a binomial tool bringing the binomial window back.
 #include "datatesthands.h"
+#include "mainwindowtest.h"
 
 #include "tst_erkl.h"
 #include "unit1.h"
@@ -24,28 +25,8 @@
 
 namespace {
 
-class ModelTestMenu : public ::testing::Test {
+class ModelTestMenu : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        Platform::SetMessageSink([this](const QString &text, const QString &) { messages.append(text); });
-        ASSERT_TRUE(dir.isValid());
-        pdf = dir.filePath(QStringLiteral("report.pdf"));
-        QPrinter &printer = Platform::ThePrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        Platform::SetPrintDialogSink([](Platform::PrintRange &) { return true; });
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void TearDown() override
-    {
-        form.reset();
-        Platform::SetMessageSink(nullptr);
-        Platform::SetPrintDialogSink(nullptr);
-    }
-
     void openModelTest(const char *count)
     {
         AnswerDialog(*form->BtnBottomDlg, [&] { form->Modeltest1->trigger(); },
@@ -58,10 +39,6 @@ protected:
     }
     bool editMenuEnabled() const { return form->Rediger1->menuAction()->isEnabled(); }
 
-    QTemporaryDir dir;
-    QString pdf;
-    std::unique_ptr<TForm1> form;
-    QStringList messages;
 };
 
 TEST_F(ModelTestMenu, RunsInTheClientAreaAndCtrlPPrintsItsReport)

@@ -119,8 +119,7 @@ TEST_F(MainWindow, MenuHasEveryCommandWithItsShortcut)
     EXPECT_EQ(form->KopiertilKlippebordet2->text(), QStringLiteral("Kopier tabel til Klippebordet"));
     EXPECT_EQ(form->Vejledning1->text(), QStringLiteral("&Vejledning"));
     EXPECT_EQ(form->Omprogrammet1->text(), QStringLiteral("&Om programmet"));
-    // Tools that are not part of this version are shown but cannot be chosen.
-    EXPECT_FALSE(form->Bintest1->isEnabled());
+    EXPECT_TRUE(form->Bintest1->isEnabled());
     EXPECT_TRUE(form->Modeltest1->isEnabled());
     EXPECT_TRUE(form->Forskelstest1->menuAction()->isEnabled());
     EXPECT_TRUE(form->Enkeltdata1->isEnabled());

@@ -377,6 +377,10 @@ TEST_P(TestgrafRegionButtons, ChooseDrawAndWriteTheChanceLine)
     form->DrawChartForPrinter(canvas);
     EXPECT_NE(canvas.findText(u8(c.label)), nullptr);
     EXPECT_EQ(Unit2::ChartLineShift, 0) << "printing leaves the screen's shift behind";
+
+    form->CopyChart();
+    ASSERT_FALSE(copiedImage.isNull());
+    EXPECT_GT(inkOf(copiedImage), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TestgrafRegionButtons,

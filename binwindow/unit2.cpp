@@ -215,7 +215,8 @@ void TForm2::createPanel2()
     Edit4 = makeEdit(Panel2, 760, 84, 110);
     SpeedButton10 = makeOkButton(Panel2, 876, 84);
     Label10 = makeLabel(Panel2, 922, 86, QStringLiteral("0<y<1"));
-    // Reading x and y off the test graph comes with the test graph.
+    // Reading x and y off the test graph is not offered yet: the rows show
+    // disabled with the test graph.
     Edit4->setEnabled(false);
     SpeedButton10->setEnabled(false);
 

@@ -255,9 +255,12 @@ QStringList ModelText(bool includeReadings, const QStringList &memoLines)
                    << QStringLiteral(" Andelen af røde kugler i æsken er ukendt.")
                    << QStringLiteral(" Der opstilles en hypotese for andelen af røde kugler.") << QStringLiteral(" ")
                    << QStringLiteral(" Hypotese: Andel af røde kugler er ") + ProportionText;
+        // The region line names a region only once the user has chosen one:
+        // until then LowText and HighText belong to another tool.
         if (ToolMode == Tool::Testgraf)
-            ModelLines << QStringLiteral(" Antal kugler der udtages: ") + SampleSizeText
-                       << QStringLiteral(" Godtagelsesområde: [") + LowText + QStringLiteral("..") + HighText
+            ModelLines << QStringLiteral(" Antal kugler der udtages: ") + SampleSizeText;
+        if (ToolMode == Tool::Testgraf && RegionChosen)
+            ModelLines << QStringLiteral(" Godtagelsesområde: [") + LowText + QStringLiteral("..") + HighText
                               + QStringLiteral("]");
         ModelLines << QStringLiteral(" ");
     }

@@ -8,6 +8,7 @@
 #include "messagebox.h"
 #include "paintercanvas.h"
 #include "programfont.h"
+#include "testgraph.h"
 #include "textnum.h"
 #include "toolicons.h"
 
@@ -106,6 +107,9 @@ bool toolInputUsable(int n)
         return SampleSize >= 1 && SampleSize <= MaxTableSize && ObservedCount >= 0 && ObservedCount <= SampleSize;
     case Tool::ModelUnknown:
         return isShare(BoxProportion) && isShare(MiddleChance) && MiddleWidth > 0;
+    case Tool::BinTest:
+        return SampleSizeReal >= 1 && SampleSizeReal <= MaxDesignSize && isShare(HypProportion)
+               && isShare(Proportion) && 0 <= AcceptLow && AcceptLow <= AcceptHigh && AcceptHigh <= SampleSizeReal;
     default:
         return true;
     }
@@ -191,10 +195,6 @@ void TForm2::createPanel2()
     BitBtn2->setGeometry(352, 29, 89, 25);
     BitBtn3 = new QPushButton(QStringLiteral("Højre"), Panel2);
     BitBtn3->setGeometry(360, 55, 75, 25);
-    // Choosing a Testgraf region draws the test graph, which this window
-    // cannot draw yet: the buttons are shown but stay disabled.
-    for (QPushButton *button : {BitBtn1, BitBtn2, BitBtn3})
-        button->setEnabled(false);
     CheckBox1 = new QCheckBox(QStringLiteral("Detaljer"), Panel2);
     CheckBox1->move(448, 60);
     CheckBox1->adjustSize();
@@ -215,7 +215,8 @@ void TForm2::createPanel2()
     Edit4 = makeEdit(Panel2, 760, 84, 110);
     SpeedButton10 = makeOkButton(Panel2, 876, 84);
     Label10 = makeLabel(Panel2, 922, 86, QStringLiteral("0<y<1"));
-    // Reading x and y off the test graph comes with the test graph.
+    // Reading x and y off the test graph is not offered yet: the rows show
+    // disabled with the test graph.
     Edit4->setEnabled(false);
     SpeedButton10->setEnabled(false);
 
@@ -278,6 +279,9 @@ void TForm2::connectHandlers()
     connect(SpeedButton7, &QToolButton::clicked, this, &TForm2::SpeedButton7Click);
     connect(SpeedButton8, &QToolButton::clicked, this, &TForm2::SpeedButton8Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &TForm2::SpeedButton9Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm2::CheckBox2Click);
 }
@@ -512,6 +516,7 @@ void TForm2::showBinTest()
     CheckBox1->setChecked(detailsFitTheShare());
     addMemoLines(Memo1, BinTestLines());
     RegionKind = 2;
+    chartShown_ = RegionChosen;
     Redraw();
 }
 
@@ -594,8 +599,24 @@ Unit2::ChartFrame TForm2::drawChart()
         return DrawModelChart(grouping_, middleRegions_, geometry);
     if (ToolMode == Tool::Konfidens)
         return DrawKonfidensChart(geometry);
-    // Testgraf and BIN-Test: the test graph is not drawn by this window yet.
-    return frame_;
+    return drawTestGraph();
+}
+
+// Testgraf and BIN-Test: the test graph of the chosen region, once there is one.
+Unit2::ChartFrame TForm2::drawTestGraph()
+{
+    testGraphOutcome_ = TestGraphOutcome::NothingToShow;
+    if (!RegionChosen)
+        return frame_;
+    ShowDetails = CheckBox1->isChecked();
+    ChartBottom = 328;
+    testGraphOutcome_ = DrawTestGraph(*ChartCanvas, AcceptLow, AcceptHigh);
+    return {60, 450, 120, 400};
+}
+
+bool TForm2::toolHasTestGraph() const
+{
+    return ToolMode == Tool::Testgraf || ToolMode == Tool::BinTest;
 }
 
 void TForm2::Redraw()
@@ -603,15 +624,22 @@ void TForm2::Redraw()
     PrintMode = false;
     ChartCanvas = bitmapCanvas_.get();
     clearBitmap();
-    if (!InputCancelled && chartShown_)
+    if (!InputCancelled && chartShown_) {
         frame_ = drawChart();
+        if (toolHasTestGraph() && testGraphOutcome_ == TestGraphOutcome::RangeTooSmall)
+            Platform::ShowMessage(this, RangeTooSmallMessage(), Caption);
+    }
     SpeedButton6->setEnabled(HasChart());
     PaintBox1->update();
 }
 
 bool TForm2::HasChart() const
 {
-    return !InputCancelled && chartShown_ && (toolHasModelChart() || ToolMode == Tool::Konfidens);
+    if (InputCancelled || !chartShown_)
+        return false;
+    if (toolHasTestGraph())
+        return RegionChosen && testGraphOutcome_ == TestGraphOutcome::Drawn;
+    return toolHasModelChart() || ToolMode == Tool::Konfidens;
 }
 
 void TForm2::DrawChartForPrinter(Platform::ChartCanvas &canvas)
@@ -622,10 +650,57 @@ void TForm2::DrawChartForPrinter(Platform::ChartCanvas &canvas)
         const ChartGeometry geometry{Designed::Height, Designed::Height};
         if (toolHasModelChart())
             DrawModelChart(grouping_, middleRegions_, geometry);
-        else
+        else if (ToolMode == Tool::Konfidens)
             DrawKonfidensChart(geometry);
+        else
+            DrawTestGraph(canvas, AcceptLow, AcceptHigh);
     }
     ChartCanvas = bitmapCanvas_.get();
+    ChartLineShift = 0;
+}
+
+// A Testgraf region button: the region becomes the acceptance region, the
+// test graph is drawn and its chance line starts the memo.
+void TForm2::chooseTestRegion(int kind)
+{
+    if (InputCancelled || ToolMode != Tool::Testgraf)
+        return;
+    Memo1->clear();
+    FirstReading = true;
+    CursorY = 0;
+    MiddleChosen = kind == 2;
+    RegionKind = kind;
+    if (!(Field1Ok && Field2Ok && Field3Ok))
+        return;
+    const Erkl::Interval region = TestRegions[kind == 2 ? 0 : kind == 1 ? 1 : 2];
+    AcceptLow = region.Low;
+    AcceptHigh = region.High;
+    FormatAcceptRegion(AcceptLow, AcceptHigh);
+    RegionChosen = true;
+    ShowChance = true;
+    chartShown_ = true;
+    Redraw();
+    setControlsVisible({Label2, Edit2, Label7, Label9, Label10, SpeedButton8, Edit4, SpeedButton10});
+    if (links_.setEditEnabled)
+        links_.setEditEnabled(true);
+    if (links_.setPrintEnabled)
+        links_.setPrintEnabled(true);
+    addMemoLines(Memo1, {QStringLiteral(" "), ChartChanceLine});
+}
+
+void TForm2::BitBtn1Click()
+{
+    chooseTestRegion(2);
+}
+
+void TForm2::BitBtn2Click()
+{
+    chooseTestRegion(1);
+}
+
+void TForm2::BitBtn3Click()
+{
+    chooseTestRegion(3);
 }
 
 void TForm2::CheckBox1Click()

@@ -32,6 +32,7 @@ class PainterCanvas;
 namespace Unit2 {
 
 struct MemoResult;
+enum class TestGraphOutcome; // testgraph.h
 
 // ---------------------------------------------------------------------------
 // State of the binomial window that the menu, the dialogs and the engine do
@@ -228,6 +229,9 @@ public:
     QCheckBox *CheckBox2; // "Andele"
 
     // Handlers, callable by tests as a click or a key would call them.
+    void BitBtn1Click(); // the middle region
+    void BitBtn2Click(); // "Venstre"
+    void BitBtn3Click(); // "Højre"
     void CheckBox1Click();
     void CheckBox2Click();
     void SpeedButton7Click();
@@ -253,6 +257,9 @@ private:
     void PaintBox1Paint();
     Unit2::ChartFrame drawChart();
     bool toolHasModelChart() const;
+    bool toolHasTestGraph() const;
+    Unit2::ChartFrame drawTestGraph();
+    void chooseTestRegion(int kind);
     static QString toolTitle(int tool);
     static bool detailsFitTheShare();
 
@@ -287,4 +294,5 @@ private:
     Unit2::ChartFrame frame_;
     int panel2Height_ = Unit2::Designed::Panel2Tall;
     bool chartShown_ = false; // the current tool has a chart of this window's own
+    Unit2::TestGraphOutcome testGraphOutcome_{}; // how the last test graph came out
 };

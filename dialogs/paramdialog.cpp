@@ -84,6 +84,15 @@ Platform::FilteredLineEdit *ParameterDialog::addRow(QLabel *&label, const QStrin
     return edit;
 }
 
+void ParameterDialog::addBlock(QWidget *block)
+{
+    if (afterLines_) {
+        grid_->setRowMinimumHeight(nextRow_++, 12);
+        afterLines_ = false;
+    }
+    grid_->addWidget(block, nextRow_++, 0, 1, 2);
+}
+
 void ParameterDialog::finishLayout(const std::vector<QWidget *> &tabOrder)
 {
     if (rules_.resizable) {

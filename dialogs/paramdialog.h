@@ -141,6 +141,9 @@ protected:
     // and holding at most maxLength characters (0: no limit of its own).
     Platform::FilteredLineEdit *addRow(QLabel *&label, const QString &question, const char *name, int widthChars,
                                        int maxLength = 0);
+    // A block of controls of the dialog's own (a table of fields, say) that
+    // spans the dialog below the rows added so far.
+    void addBlock(QWidget *block);
     // Puts OK at the bottom and sets the tab order, whose first control has
     // the focus when the dialog first opens.
     void finishLayout(const std::vector<QWidget *> &tabOrder);
@@ -148,6 +151,10 @@ protected:
     // Takes the dialog's field table (fields in their numbered order) and
     // wires every field and the OK button.
     void setFields(std::vector<Field> fields);
+
+    // Gives target the focus as the dialog's own move: the field left is not
+    // checked for it.
+    void moveFocus(QWidget *target) { focusMoves_.moveTo(target); }
 
     // Called at the end of every CheckField call, before ShowErrors is cleared.
     virtual void afterCheck() {}

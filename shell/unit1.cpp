@@ -10,6 +10,7 @@
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
+#include "unit5.h"
 #include "unit6.h"
 #include "unit7.h"
 #include "unit8.h"
@@ -102,9 +103,6 @@ void TForm1::createMenu()
     Oplysninger1->addSeparator();
     Omprogrammet1 = Oplysninger1->addAction(QStringLiteral("&Om programmet"));
 
-    // BIN-Test is not part of this version yet.
-    Bintest1->setEnabled(false);
-
     connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
     connect(Afslut1, &QAction::triggered, this, &QWidget::close);
     connect(KopiertilKlippebordet1, &QAction::triggered, this, [this] { Form2->CopyChart(); });
@@ -113,6 +111,7 @@ void TForm1::createMenu()
     connect(Stikprvestrrelseukendt1, &QAction::triggered, this, &TForm1::Stikprvestrrelseukendt1Click);
     connect(Konfidens1, &QAction::triggered, this, &TForm1::Konfidens1Click);
     connect(Testgraf1, &QAction::triggered, this, &TForm1::Testgraf1Click);
+    connect(Bintest1, &QAction::triggered, this, &TForm1::Bintest1Click);
     connect(Modeltest1, &QAction::triggered, this, &TForm1::Modeltest1Click);
     connect(Enkeltdata1, &QAction::triggered, this, &TForm1::Enkeltdata1Click);
     connect(Gruppedata1, &QAction::triggered, this, &TForm1::Gruppedata1Click);
@@ -140,6 +139,7 @@ void TForm1::createWindows()
         Form2->ModelText(false);
         return Unit2::ModelLines;
     });
+    Form5 = new TForm5(this);
     Form6 = new TForm6(this);
     Form7 = new TForm7(this);
     Form8 = new TForm8(this);
@@ -288,6 +288,7 @@ void TForm1::runBinomialTool(int toolMode, QDialog *dialog, bool setsField3)
 }
 
 void TForm1::Testgraf1Click() { runBinomialTool(Erkl::Tool::Testgraf, Form3, false); }
+void TForm1::Bintest1Click() { runBinomialTool(Erkl::Tool::BinTest, Form5, false); }
 void TForm1::Stikprvestrrelsekendt1Click() { runBinomialTool(Erkl::Tool::ModelKnown, Form6, true); }
 void TForm1::Konfidens1Click() { runBinomialTool(Erkl::Tool::Konfidens, Form7, true); }
 void TForm1::Stikprvestrrelseukendt1Click() { runBinomialTool(Erkl::Tool::ModelUnknown, Form8, false); }

@@ -18,6 +18,7 @@ class TAboutBox;
 class TOverskrif;
 class TForm3;
 class TForm4;
+class TForm5;
 class TForm6;
 class TForm7;
 class TForm8;
@@ -42,6 +43,7 @@ public:
     TOverskrif *Overskrif = nullptr;
     TForm3 *Form3 = nullptr;
     TForm4 *Form4 = nullptr;
+    TForm5 *Form5 = nullptr;
     TForm6 *Form6 = nullptr;
     TForm7 *Form7 = nullptr;
     TForm8 *Form8 = nullptr;
@@ -76,6 +78,7 @@ public:
     QTimer *Timer1;
 
     void Testgraf1Click();
+    void Bintest1Click();
     void Stikprvestrrelsekendt1Click();
     void Konfidens1Click();
     void Stikprvestrrelseukendt1Click();

@@ -499,6 +499,7 @@ TEST(ModelText, TestgrafSentencesAndReadings)
     SampleSizeText = QStringLiteral("50");
     LowText = QStringLiteral("14");
     HighText = QStringLiteral("26");
+    RegionChosen = true;
     const QStringList sentences{row(" En æske indeholder et ukendt antal kugler."),
                                 row(" Andelen af røde kugler i æsken er ukendt."),
                                 row(" Der opstilles en hypotese for andelen af røde kugler."),
@@ -515,6 +516,20 @@ TEST(ModelText, TestgrafSentencesAndReadings)
     EXPECT_EQ(Unit2::ModelText(true, memo), sentences + readings);
     // No readings: no heading for them.
     EXPECT_EQ(Unit2::ModelText(true, {}), sentences);
+}
+
+// Before a region button is pressed the region texts belong to whichever
+// tool wrote them last; Testgraf names no region then.
+TEST(ModelText, TestgrafNamesNoRegionUntilOneIsChosen)
+{
+    ToolMode = Tool::Testgraf;
+    RegionChosen = false;
+    ProportionText = QStringLiteral("0.300");
+    SampleSizeText = QStringLiteral("20");
+    LowText = QStringLiteral("0.225");
+    HighText = QStringLiteral("0.275");
+    const QStringList lines = Unit2::ModelText(true, {});
+    EXPECT_EQ(lines.mid(5), (QStringList{row(" Antal kugler der udtages: 20"), row(" ")}));
 }
 
 TEST(ModelText, BinTestSentencesWithoutSampleSizeOrRegion)

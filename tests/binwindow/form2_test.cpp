@@ -9,6 +9,8 @@
 #include "filterededit.h"
 #include "messagebox.h"
 #include "qstringprint.h"
+#include "recordingcanvas.h"
+#include "testgraph.h"
 #include "textnum.h"
 
 #include <QCheckBox>
@@ -307,39 +309,190 @@ TEST_F(Form2Test, TestgrafShowsItsRegionLinesButNoChartYet)
     EXPECT_EQ(Unit2::TestRegions[2].Low, 6);
     for (QPushButton *button : {form->BitBtn1, form->BitBtn2, form->BitBtn3}) {
         EXPECT_FALSE(button->isHidden());
-        EXPECT_FALSE(button->isEnabled()); // the test graph comes later
+        EXPECT_TRUE(button->isEnabled());
     }
     EXPECT_TRUE(form->Edit2->isHidden());
     EXPECT_TRUE(linesOf(form->Memo1).isEmpty());
     EXPECT_EQ(inkOf(form->Bitmap()), 0);
+    EXPECT_FALSE(form->HasChart());
+    EXPECT_FALSE(form->SpeedButton6->isEnabled());
 }
 
-TEST_F(Form2Test, BinTestWritesItsLines)
+struct RegionButtonCase {
+    int button;      // 1 middle, 2 "Venstre", 3 "Højre"
+    int regionKind;
+    const char *label; // the region label under the axis
+    int low, high;
+};
+
+void PrintTo(const RegionButtonCase &c, std::ostream *os)
+{
+    *os << "BitBtn" << c.button;
+}
+
+class TestgrafRegionButtons : public Form2Test, public ::testing::WithParamInterface<RegionButtonCase> {};
+
+// A region button takes its region, draws the test graph and writes the
+// chance line; the model text then names the region.
+TEST_P(TestgrafRegionButtons, ChooseDrawAndWriteTheChanceLine)
+{
+    const RegionButtonCase &c = GetParam();
+    ToolMode = Tool::Testgraf;
+    SampleSizeReal = 20;
+    SampleSizeText = QStringLiteral("20");
+    Proportion = 0.5;
+    ProportionText = QStringLiteral("0.500");
+    AcceptChance = 0.95;
+    AcceptChanceText = QStringLiteral("95.000");
+    Field1Ok = Field2Ok = Field3Ok = true;
+    InputCancelled = false;
+    form->ShowTool();
+    ASSERT_FALSE(RegionChosen);
+    QPushButton *buttons[] = {form->BitBtn1, form->BitBtn2, form->BitBtn3};
+    QTest::mouseClick(buttons[c.button - 1], Qt::LeftButton);
+
+    EXPECT_EQ(Unit2::RegionKind, c.regionKind);
+    EXPECT_EQ(Unit2::MiddleChosen, c.button == 1);
+    EXPECT_TRUE(RegionChosen);
+    EXPECT_EQ(AcceptLow, c.low);
+    EXPECT_EQ(AcceptHigh, c.high);
+    EXPECT_EQ(LowText, QString::number(c.low));
+    EXPECT_EQ(HighText, QString::number(c.high));
+    EXPECT_EQ(Unit2::ChartChanceLine, u8("Godtagelses-chance: 95.0"));
+    EXPECT_EQ(linesOf(form->Memo1), (QStringList{u8(" "), u8("Godtagelses-chance: 95.0")}));
+    EXPECT_GT(inkOf(form->Bitmap()), 0);
+    EXPECT_TRUE(form->HasChart());
+    EXPECT_TRUE(form->SpeedButton6->isEnabled());
+    for (QWidget *shown : std::initializer_list<QWidget *>{form->Label2, form->Edit2, form->Label7, form->Label9,
+                                                           form->Label10, form->Edit4, form->SpeedButton8,
+                                                           form->SpeedButton10})
+        EXPECT_FALSE(shown->isHidden());
+    EXPECT_TRUE(messages.empty());
+
+    form->ModelText(false);
+    EXPECT_TRUE(Unit2::ModelLines.contains(u8(" Godtagelsesområde: [%1..%2]").arg(c.low).arg(c.high)));
+
+    // The chart on a recording canvas carries the region's label.
+    Platform::RecordingCanvas canvas;
+    form->DrawChartForPrinter(canvas);
+    EXPECT_NE(canvas.findText(u8(c.label)), nullptr);
+    EXPECT_EQ(Unit2::ChartLineShift, 0) << "printing leaves the screen's shift behind";
+
+    form->CopyChart();
+    ASSERT_FALSE(copiedImage.isNull());
+    EXPECT_GT(inkOf(copiedImage), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TestgrafRegionButtons,
+                         ::testing::Values(RegionButtonCase{1, 2, "Midterområde", 6, 14},
+                                           RegionButtonCase{2, 1, "Venstre område", 0, 14},
+                                           RegionButtonCase{3, 3, "Højre område", 6, 20}));
+
+TEST_F(Form2Test, RegionButtonsDoNothingButClearWhileAFieldFailed)
+{
+    ToolMode = Tool::Testgraf;
+    SampleSizeReal = 20;
+    Proportion = 0.5;
+    AcceptChance = 0.95;
+    Field1Ok = Field2Ok = true;
+    Field3Ok = false;
+    InputCancelled = false;
+    form->ShowTool();
+    form->BitBtn2Click();
+    EXPECT_FALSE(RegionChosen);
+    EXPECT_TRUE(linesOf(form->Memo1).isEmpty());
+    EXPECT_EQ(inkOf(form->Bitmap()), 0);
+    EXPECT_EQ(Unit2::RegionKind, 1);
+}
+
+// A designed test: the window shows its size, region and requirements and
+// draws its test graph at once.
+TEST_F(Form2Test, BinTestWritesItsLinesAndDrawsItsGraph)
 {
     ToolMode = Tool::BinTest;
-    Proportion = 0.3;
-    ProportionText = QStringLiteral("0.3");
-    SampleSizeText = QStringLiteral("120");
-    AcceptChanceText = QStringLiteral("95%");
-    LowText = QStringLiteral("26");
-    HighText = QStringLiteral("46");
-    Req1XText = QStringLiteral("0.2");
-    Req1YText = QStringLiteral("0.1");
+    HypProportion = 0.3;
+    ProportionText = QStringLiteral("0.300");
+    AcceptChance = 0.95;
+    AcceptChanceText = QStringLiteral("0.950");
+    ConfRows[0] = {0.2, 0.1};
+    Req1XText = QStringLiteral("0.2000");
+    Req1YText = QStringLiteral("0.1000");
     AltCount = 1;
+    ASSERT_EQ(DesignBinTest(), DesignOutcome::Designed);
+    SampleSizeText = QString::number(static_cast<qlonglong>(SampleSizeReal));
+    RegionChosen = true;
     InputCancelled = false;
     form->ShowTool();
     EXPECT_EQ(form->Label8->text(), u8("BIN-Test"));
-    EXPECT_EQ(form->Label4->text(), u8("Andel røde kugler : 0.3"));
-    EXPECT_EQ(form->Label5->text(), u8("Stikprøvestørrelse: 120"));
-    EXPECT_EQ(form->Label6->text(), u8("Godtagelsesområde : 26..46"));
+    EXPECT_EQ(form->Label4->text(), u8("Andel røde kugler : 0.300"));
+    EXPECT_EQ(form->Label5->text(), u8("Stikprøvestørrelse: ") + SampleSizeText);
+    EXPECT_EQ(form->Label6->text(), u8("Godtagelsesområde : ") + LowText + u8("..") + HighText);
+    EXPECT_EQ(HighText, SampleSizeText) << "a requirement below the hypothesis gives the region a..n";
     EXPECT_EQ(linesOf(form->Memo1), Unit2::BinTestLines());
     EXPECT_EQ(linesOf(form->Memo1).size(), 5);
     EXPECT_EQ(Unit2::RegionKind, 2);
     EXPECT_FALSE(form->Edit2->isHidden());
-    EXPECT_FALSE(form->Edit2->isEnabled()); // reading y for x comes with the test graph
     EXPECT_EQ(form->Label2->text(), u8("Indtast x  "));
     EXPECT_TRUE(form->CheckBox1->isChecked());
+    EXPECT_GT(inkOf(form->Bitmap()), 0);
+    EXPECT_TRUE(form->HasChart());
+    EXPECT_TRUE(messages.empty());
+
+    Platform::RecordingCanvas canvas;
+    form->DrawChartForPrinter(canvas);
+    EXPECT_NE(canvas.findText(AcceptRegionText), nullptr);
+    EXPECT_TRUE(AcceptRegionText.startsWith(u8("Godtagelsesområde: ") + LowText + u8("..") + HighText + u8(" (")));
+
+    // "Detaljer" switches the automatic range: the drawing changes.
+    const QImage detailed = form->Bitmap();
+    form->CheckBox1->click();
+    EXPECT_FALSE(Unit2::ShowDetails);
+    EXPECT_NE(form->Bitmap(), detailed);
+}
+
+// A region whose chance curve the automatic range cannot find inside 0..1:
+// the window says so and draws nothing; without details it draws 0..1.
+TEST_F(Form2Test, TestGraphRangeTooSmallSaysSoAndDrawsNothing)
+{
+    ToolMode = Tool::BinTest;
+    HypProportion = Proportion = 0.5;
+    SampleSizeReal = 10000;
+    AcceptLow = 0;
+    AcceptHigh = 0;
+    RegionChosen = true;
+    InputCancelled = false;
+    form->ShowTool();
+    ASSERT_TRUE(form->CheckBox1->isChecked());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, u8(" Området er for lille "));
+    EXPECT_EQ(messages[0].caption, u8("Ups"));
     EXPECT_EQ(inkOf(form->Bitmap()), 0);
+    EXPECT_FALSE(form->HasChart());
+    EXPECT_FALSE(form->SpeedButton6->isEnabled());
+
+    messages.clear();
+    Proportion = HypProportion;
+    form->CheckBox1->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_GT(inkOf(form->Bitmap()), 0);
+    EXPECT_TRUE(form->HasChart());
+}
+
+// Parameters no design leaves (a cancelled or foreign state) show the
+// empty frame instead of a region outside the sample.
+TEST_F(Form2Test, BinTestWithoutADesignShowsNothing)
+{
+    ToolMode = Tool::BinTest;
+    HypProportion = Proportion = 0.3;
+    SampleSizeReal = 20;
+    AcceptLow = 5;
+    AcceptHigh = 30;
+    RegionChosen = true;
+    InputCancelled = false;
+    form->ShowTool();
+    EXPECT_TRUE(form->Panel2->isHidden());
+    EXPECT_EQ(inkOf(form->Bitmap()), 0);
+    EXPECT_FALSE(form->HasChart());
 }
 
 TEST_F(Form2Test, Konfidens200Balls25PercentTableChartAndCopies)

@@ -7,6 +7,7 @@
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
+#include "unit5.h"
 #include "unit6.h"
 #include "unit7.h"
 #include "unit8.h"
@@ -73,6 +74,40 @@ protected:
 
     QStringList memo1() const { return form->Form2->Memo1->toPlainText().split(QLatin1Char('\n')); }
 
+    // Prints the chart with the window's print button into a PDF and reads
+    // its text back.
+    QString printedChartText()
+    {
+        QTemporaryDir dir;
+        if (!dir.isValid())
+            return {};
+        const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+        QPrinter &printer = Platform::ThePrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        Platform::SetPrintDialogSink([](Platform::PrintRange &) { return true; });
+        QTest::mouseClick(form->Form2->SpeedButton6, Qt::LeftButton);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(10000))
+            return {};
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+    // The Testgraf dialog filled by typing and confirmed.
+    void runTestgraf(const char *share, const char *drawn, const char *chance)
+    {
+        runTool(form->Testgraf1, form->Form3, [&] {
+            form->Form3->Edit1->setFocus();
+            QTest::keyClicks(form->Form3->Edit1, share);
+            QTest::keyClick(form->Form3->Edit1, Qt::Key_Return);
+            QTest::keyClicks(form->Form3->Edit2, drawn);
+            QTest::keyClick(form->Form3->Edit2, Qt::Key_Return);
+            QTest::keyClicks(form->Form3->Edit3, chance);
+            QTest::mouseClick(form->Form3->BitBtn1, Qt::LeftButton);
+        });
+    }
+
     std::unique_ptr<TForm1> form;
     QStringList messages;
 };
@@ -102,8 +137,7 @@ TEST_F(MainWindow, MenuHasEveryCommandWithItsShortcut)
     EXPECT_EQ(form->KopiertilKlippebordet2->text(), QStringLiteral("Kopier tabel til Klippebordet"));
     EXPECT_EQ(form->Vejledning1->text(), QStringLiteral("&Vejledning"));
     EXPECT_EQ(form->Omprogrammet1->text(), QStringLiteral("&Om programmet"));
-    // Tools that are not part of this version are shown but cannot be chosen.
-    EXPECT_FALSE(form->Bintest1->isEnabled());
+    EXPECT_TRUE(form->Bintest1->isEnabled());
     EXPECT_TRUE(form->Modeltest1->isEnabled());
     EXPECT_TRUE(form->Forskelstest1->menuAction()->isEnabled());
     EXPECT_TRUE(form->Enkeltdata1->isEnabled());
@@ -313,6 +347,123 @@ TEST_F(MainWindow, TheBinomialWindowFillsTheMainWindow)
     QApplication::processEvents();
     EXPECT_EQ(form->Form2->height(), form->centralWidget()->height());
     EXPECT_EQ(form->Form2->x() + form->Form2->width(), form->centralWidget()->width());
+}
+
+struct BinTestRun {
+    const char *name;
+    const char *row1[2];
+    const char *row2[2]; // empty: one requirement
+    int rows;
+    const char *krav[2]; // the requirement lines of the memo
+};
+
+void PrintTo(const BinTestRun &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MainWindowBinTest : public MainWindow, public ::testing::WithParamInterface<BinTestRun> {};
+
+// BIN-Test typed from the menu to the window's texts and its printed chart.
+TEST_P(MainWindowBinTest, FromTheMenuToThePrintedChart)
+{
+    const BinTestRun &c = GetParam();
+    TForm5 *dialog = form->Form5;
+    runTool(form->Bintest1, dialog, [&] {
+        dialog->Edit1->setFocus();
+        const std::pair<QLineEdit *, const char *> typing[] = {
+            {dialog->Edit1, "0.5"}, {dialog->Edit2, "0.95"}, {dialog->Edit3, c.row1[0]},
+            {dialog->Edit4, c.row1[1]}, {dialog->Edit5, c.row2[0]}, {dialog->Edit6, c.row2[1]}};
+        for (const auto &[edit, text] : typing) {
+            edit->setFocus();
+            QTest::keyClicks(edit, text);
+        }
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    });
+    ASSERT_FALSE(Erkl::InputCancelled);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    TForm2 *window = form->Form2;
+    const QString n = QString::number(static_cast<qlonglong>(Erkl::SampleSizeReal));
+    EXPECT_EQ(window->Label8->text(), QStringLiteral("BIN-Test"));
+    EXPECT_EQ(window->Label4->text(), QStringLiteral("Andel røde kugler : 0.500"));
+    EXPECT_EQ(window->Label5->text(), QStringLiteral("Stikprøvestørrelse: ") + n);
+    const QString region = Erkl::LowText + QStringLiteral("..") + Erkl::HighText;
+    EXPECT_EQ(window->Label6->text(), QStringLiteral("Godtagelsesområde : ") + region);
+    QStringList expected{QStringLiteral(" "), QStringLiteral(" Hypotese:  0.500.  Chance: 0.950"),
+                         QStringLiteral(" Godtagelsesområde : ") + region, QString::fromUtf8(c.krav[0])};
+    if (c.rows == 2)
+        expected << QString::fromUtf8(c.krav[1]);
+    expected << QStringLiteral(" ");
+    EXPECT_EQ(memo1(), expected);
+    EXPECT_TRUE(window->HasChart());
+    EXPECT_TRUE(window->SpeedButton6->isEnabled());
+
+    const QRegularExpression regionText(QStringLiteral("^Godtagelsesområde: %1 \\(\\s?\\d+\\.\\d\\d%\\)$")
+                                            .arg(QRegularExpression::escape(region)));
+    EXPECT_TRUE(regionText.match(Erkl::AcceptRegionText).hasMatch()) << Erkl::AcceptRegionText.toStdString();
+
+    form->Overskrif->HeadingText = QStringLiteral("Hold 2b");
+    const QString printed = printedChartText();
+    for (const QString &wanted : {QStringLiteral("Hold 2b"), QStringLiteral("KORVIN"),
+                                  QStringLiteral("Andel røde kugler: 0.500"),
+                                  QStringLiteral("Stikprøvens størrelse: ") + n,
+                                  QStringLiteral("Godtagelses-chance: 0.950"), Erkl::AcceptRegionText})
+        EXPECT_TRUE(printed.contains(wanted)) << wanted.toStdString() << " not in:\n" << printed.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Requirements, MainWindowBinTest,
+                         ::testing::Values(BinTestRun{"OneAbove", {"0.7", "0.1"}, {"", ""}, 1,
+                                                      {" Krav: x= 0.7000. y: Højst 0.1000", ""}},
+                                           BinTestRun{"OneOnEachSide", {"30", "1/10"}, {"0.65", "0,2"}, 2,
+                                                      {" Krav: x= 0.3000. y: Højst 0.1000",
+                                                       " Krav: x= 0.6500. y: Højst 0.2000"}}));
+
+// Testgraf with each region button, from the menu to the printed chart.
+TEST_F(MainWindow, TestgrafRegionsFromTheMenuToThePrintedChart)
+{
+    runTestgraf("0.5", "40", "0.95");
+    ASSERT_FALSE(Erkl::InputCancelled);
+    TForm2 *window = form->Form2;
+    EXPECT_FALSE(window->SpeedButton6->isEnabled()) << "no chart before a region is chosen";
+    const std::pair<QPushButton *, QString> buttons[] = {{window->BitBtn2, QStringLiteral("Venstre område")},
+                                                         {window->BitBtn1, QStringLiteral("Midterområde")},
+                                                         {window->BitBtn3, QStringLiteral("Højre område")}};
+    for (const auto &[button, label] : buttons) {
+        SCOPED_TRACE(label.toStdString());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(memo1(), (QStringList{QStringLiteral(" "), QStringLiteral("Godtagelses-chance: 95.0")}));
+        EXPECT_TRUE(window->SpeedButton6->isEnabled());
+        const QString printed = printedChartText();
+        for (const QString &wanted : {QStringLiteral("KORVIN"), QStringLiteral("Andel røde kugler: 0.500"),
+                                      QStringLiteral("Stikprøvens størrelse: 40"),
+                                      QStringLiteral("Godtagelses-chance: 95.0"), Erkl::AcceptRegionText, label})
+            EXPECT_TRUE(printed.contains(wanted)) << wanted.toStdString() << " not in:\n" << printed.toStdString();
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The region texts of BIN-Model (sample size unknown) are shares; Testgraf
+// run next names no region in its model until one is chosen, and then its
+// own.
+TEST_F(MainWindow, TestgrafModelNeverShowsAnotherToolsRegion)
+{
+    runTool(form->Stikprvestrrelseukendt1, form->Form8, [&] {
+        form->Form8->Edit1->setText(QStringLiteral("0.25"));
+        form->Form8->Edit2->setText(QStringLiteral("0.95"));
+        form->Form8->Edit3->setText(QStringLiteral("0.05"));
+        QTest::mouseClick(form->Form8->BitBtn1, Qt::LeftButton);
+    });
+    ASSERT_FALSE(Erkl::InputCancelled);
+    ASSERT_TRUE(Erkl::LowText.contains(QLatin1Char('.'))) << "the other tool's region ends are shares";
+    runTestgraf("0.3", "20", "95");
+    ASSERT_FALSE(Erkl::InputCancelled);
+    form->Form2->ModelText(true);
+    for (const QString &line : Unit2::ModelLines)
+        EXPECT_FALSE(line.contains(QStringLiteral("Godtagelsesområde"))) << line.toStdString();
+    QTest::mouseClick(form->Form2->BitBtn2, Qt::LeftButton);
+    form->Form2->ModelText(true);
+    EXPECT_TRUE(Unit2::ModelLines.contains(QStringLiteral(" Godtagelsesområde: [0..%1]").arg(Erkl::HighText)));
+    EXPECT_EQ(Erkl::AcceptLow, 0.0);
 }
 
 } // namespace

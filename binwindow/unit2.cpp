@@ -653,7 +653,7 @@ void TForm2::addMemoLines(QPlainTextEdit *memo, const QStringList &lines)
 
 void TForm2::ModelText(bool includeReadings)
 {
-    Unit2::ModelText(includeReadings, memoLines(Memo1));
+    Unit2::ModelText(includeReadings, memoLines(Memo1), memoLines(Memo2));
 }
 
 void TForm2::CopyChart()
@@ -679,8 +679,6 @@ void TForm2::CopyTable()
     const QString heading = links_.headingText ? links_.headingText() : QString();
     if (HoldsText(heading))
         lines << heading << QStringLiteral(" ");
-    if (ToolMode == Tool::ModelUnknown)
-        lines << memoLines(Memo2) << QStringLiteral(" ");
     lines << ModelLines;
     Platform::CopyLines(lines);
 }

@@ -16,6 +16,7 @@
 #include "erkl.h"
 #include "messagebox.h"
 #include "printer.h"
+#include "printing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +38,8 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <algorithm>
 
 namespace {
 
@@ -197,6 +200,41 @@ TEST_F(MainWindow, ModelUnknownFromTheMenu)
     EXPECT_EQ(lines[4], QStringLiteral(" Stikprøvestørrelse: %1").arg(Erkl::SampleSize));
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral(" 95%-Midterområde: ")));
     EXPECT_TRUE(form->Form2->Panel6->isVisible());
+}
+
+TEST_F(MainWindow, ThePrintedReportHoldsTheLinesOfTheCopiedTable)
+{
+    QString copied;
+    Platform::SetClipboardSink({[&](const QString &text, const QString &) { copied = text; }, nullptr});
+    Platform::SetPrintDialogSink([](Platform::PrintRange &) { return false; });
+    form->Overskrif->HeadingText = QStringLiteral("Hold 2");
+    for (auto [command, dialog, fill] :
+         {std::tuple<QAction *, QDialog *, std::function<void()>>{
+              form->Stikprvestrrelseukendt1, form->Form8,
+              [&] {
+                  form->Form8->Edit1->setText(QStringLiteral("0.5"));
+                  form->Form8->Edit2->setText(QStringLiteral("0.95"));
+                  form->Form8->Edit3->setText(QStringLiteral("0.1"));
+                  QTest::mouseClick(form->Form8->BitBtn1, Qt::LeftButton);
+              }},
+          {form->Stikprvestrrelsekendt1, form->Form6, [&] {
+               form->Form6->Edit1->setText(QStringLiteral("0.3"));
+               form->Form6->Edit2->setText(QStringLiteral("20"));
+               QTest::mouseClick(form->Form6->BitBtn1, Qt::LeftButton);
+           }}}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        runTool(command, dialog, fill);
+        ASSERT_FALSE(Erkl::InputCancelled);
+        form->Udskriv1->trigger(); // the report's lines are gathered before the dialog is cancelled
+        form->KopiertilKlippebordet2->trigger();
+        EXPECT_EQ(copied, QStringLiteral(" \n") + Shell::PrintLines.join(QLatin1Char('\n')));
+    }
+    // The sample size that the search found and its region are in the report.
+    runTool(form->Stikprvestrrelseukendt1, form->Form8, [&] { form->Form8->BitBtn1->click(); });
+    form->Udskriv1->trigger();
+    EXPECT_TRUE(Shell::PrintLines.contains(QStringLiteral(" Stikprøvestørrelse: %1").arg(Erkl::SampleSize)));
+    EXPECT_TRUE(std::any_of(Shell::PrintLines.begin(), Shell::PrintLines.end(),
+                            [](const QString &line) { return line.contains(QStringLiteral("svarer til: ")); }));
 }
 
 TEST_F(MainWindow, TestgrafFromTheMenuShowsItsThreeRegions)

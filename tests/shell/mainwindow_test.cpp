@@ -364,6 +364,20 @@ TEST_F(MainWindow, PrintsTheChartOnOnePageAndDrawsOnTheScreenAgain)
     EXPECT_FALSE(Unit2::PrintMode);
 }
 
+TEST_F(MainWindow, TheMenuBarTakesTheDesktopFontAndTheProgramItsOwn)
+{
+    const QFont bar = form->menuBar()->font();
+    const QFont dropDown = form->Filer1->font();
+    EXPECT_EQ(bar.family(), dropDown.family());
+    EXPECT_EQ(bar.pointSizeF(), dropDown.pointSizeF());
+    EXPECT_EQ(bar.pixelSize(), dropDown.pixelSize());
+    EXPECT_NE(bar.family(), QStringLiteral("Courier New"));
+    // The program's own texts keep the fixed-pitch font.
+    for (const QWidget *own : std::initializer_list<const QWidget *>{form->Form2->Memo1, form->Form2->Label8,
+                                                                     form->Form6->Edit1})
+        EXPECT_EQ(own->font().family(), QStringLiteral("Courier New")) << own->objectName().toStdString();
+}
+
 TEST_F(MainWindow, TheBinomialWindowFillsTheMainWindow)
 {
     runTool(form->Konfidens1, form->Form7, [&] { form->Form7->close(); });

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Erkl;
@@ -297,7 +298,11 @@ void TForm2::layoutControls()
     Panel1->setGeometry(0, 0, w, Designed::Panel1Height);
     int top = Designed::Panel1Height;
     Panel2->setGeometry(0, top, w, panel2Height_);
-    if (!Panel2->isHidden())
+    // A parameter strip with nothing shown on it takes no room from the chart.
+    const QList<QWidget *> onPanel2 = Panel2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const bool panel2Used =
+        std::any_of(onPanel2.begin(), onPanel2.end(), [](const QWidget *control) { return !control->isHidden(); });
+    if (!Panel2->isHidden() && panel2Used)
         top += panel2Height_;
     const int rest = std::max(0, h - top);
     const int panel4Width = std::min(Designed::Panel4Width, w);

@@ -236,6 +236,7 @@ TEST_F(Form2Test, ModelKnownShowsItsLinesTableAndChart)
     EXPECT_FALSE(form->CheckBox2->isChecked());
     EXPECT_FALSE(Unit2::ShowShares);
 
+    EXPECT_EQ(form->ScrollBox1->y(), Unit2::Designed::Panel1Height + 86);
     // The chart: drawn into the bitmap in its logical space, whatever the
     // window's height.
     EXPECT_GT(inkOf(form->Bitmap()), 0);
@@ -356,6 +357,9 @@ TEST_F(Form2Test, Konfidens200Balls25PercentTableChartAndCopies)
     EXPECT_EQ(memo[2], u8(" Antal røde kugler : 50 (25%)"));
     EXPECT_TRUE(memo[9].startsWith(u8("       95%          0.")));
     EXPECT_EQ(form->Label8->text(), u8("BIN-Konfidens"));
+    // Nothing stands on the parameter strip, so the chart's pane starts
+    // right under the tool buttons.
+    EXPECT_EQ(form->ScrollBox1->y(), Unit2::Designed::Panel1Height);
     EXPECT_GT(inkOf(form->Bitmap()), 0);
     // The chart's base row lies in its logical space, whatever the window's height.
     EXPECT_EQ(form->Frame().Base, Unit2::ScreenChartGeometry.MainWindowHeight - 450);

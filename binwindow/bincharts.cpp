@@ -358,7 +358,7 @@ QRect ScreenChartBox(int tool)
     case Tool::Konfidens:
         // From the caption lines (30 above the top row of 100) to the
         // third row of limits under the base row.
-        return QRect(0, 60, 640, 420);
+        return QRect(0, 56, 640, 432);
     case Tool::Testgraf:
     case Tool::BinTest:
         // The caption lines from row 16, the axis on row 328 and the
@@ -367,7 +367,7 @@ QRect ScreenChartBox(int tool)
     default:
         // The middle-region table from row 0 down to the third row of group
         // labels under the base row.
-        return QRect(QPoint(0, 0), ScreenChartSize);
+        return QRect(0, -8, 640, 496);
     }
 }
 

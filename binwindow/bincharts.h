@@ -23,7 +23,7 @@ struct ChartGeometry {
 // the drawing is then scaled to its pane. So a chart looks the same at any
 // window size, only larger or smaller, and its labels keep their places.
 inline constexpr ChartGeometry ScreenChartGeometry{670, 870};
-// The logical size of a copied chart: it holds the box of every chart.
+// The logical size of a copied chart: it holds every chart's drawing.
 inline constexpr QSize ScreenChartSize{640, 480};
 
 // The part of the logical space that the chart of a tool fills: every text

@@ -391,10 +391,12 @@ void TForm2::layoutEntryRows(int windowWidth)
 bool TForm2::placeChart()
 {
     const ChartPlacement placement = PlaceChart(ScreenChartBox(ToolMode), PaintBox1->size());
-    // "Andele" keeps its place in the chart's empty top left corner.
-    const QPointF checkBox = placement.toPixel(QPointF(40, 20));
-    CheckBox2->move(checkBox.toPoint());
-    if (placement == placement_)
+    // "Andele" keeps its place in the chart's empty top left corner and
+    // grows with the chart's texts.
+    CheckBox2->setFont(Platform::ProgramFont(std::max(12, static_cast<int>(std::lround(16 * placement.Scale))), true));
+    CheckBox2->adjustSize();
+    CheckBox2->move(placement.toPixel(QPointF(40, 20)).toPoint());
+    if (placement == placement_ || !bitmapCanvas_)
         return false;
     placement_ = placement;
     bitmapCanvas_->setPlacement(placement_.Scale, placement_.Origin);

@@ -670,6 +670,8 @@ TEST_P(ChartFillsItsPane, ScaledAlikeBothWaysCentredAndWithoutScrollBars)
     EXPECT_NEAR(back.x(), 40, std::max(0.5, 1.0 / placement.Scale));
     EXPECT_NEAR(back.y(), 20, std::max(0.5, 1.0 / placement.Scale));
     EXPECT_EQ(form->CheckBox2->pos(), placement.toPixel(QPointF(40, 20)).toPoint());
+    EXPECT_GE(form->CheckBox2->font().pixelSize(), std::min(16.0, 16 * placement.Scale) - 1);
+    EXPECT_LE(form->CheckBox2->font().pixelSize(), std::max(16.0, 16 * placement.Scale) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -352,6 +352,45 @@ ChartFrame DrawKonfidensChart(const ChartGeometry &geometry)
     return f;
 }
 
+QRect ScreenChartBox(int tool)
+{
+    switch (tool) {
+    case Tool::Konfidens:
+        // From the caption lines (30 above the top row of 100) to the
+        // third row of limits under the base row.
+        return QRect(0, 56, 640, 432);
+    case Tool::Testgraf:
+    case Tool::BinTest:
+        // The caption lines from row 16, the axis on row 328 and the
+        // region's name 30 below it.
+        return QRect(0, 0, 640, 390);
+    default:
+        // The middle-region table from row 0 down to the third row of group
+        // labels under the base row.
+        return QRect(0, -8, 640, 496);
+    }
+}
+
+ChartPlacement PlaceChart(const QRect &box, QSize pane)
+{
+    ChartPlacement placement;
+    if (box.isEmpty() || pane.isEmpty())
+        return placement;
+    placement.Scale = std::min(static_cast<double>(pane.width()) / box.width(),
+                               static_cast<double>(pane.height()) / box.height());
+    const QPointF used(box.width() * placement.Scale, box.height() * placement.Scale);
+    placement.Origin = QPointF((pane.width() - used.x()) / 2, (pane.height() - used.y()) / 2)
+                       - QPointF(box.topLeft()) * placement.Scale;
+    return placement;
+}
+
+QPoint ChartPlacement::toLogical(QPoint pixel) const
+{
+    // The pixel's centre, so every pixel of a scaled logical row maps back to it.
+    const QPointF logical = (QPointF(pixel) + QPointF(0.5, 0.5) - Origin) / Scale;
+    return QPoint(static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y())));
+}
+
 void ToggleReadLine(const ChartFrame &frame)
 {
     if (CursorY <= 0)

@@ -6,6 +6,10 @@
 
 #include "unit2.h"
 
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+
 namespace Unit2 {
 
 // What the charts take from the windows: the heights that place the base row.
@@ -13,6 +17,21 @@ struct ChartGeometry {
     int WindowHeight = 0;     // the binomial window
     int MainWindowHeight = 0; // the main window
 };
+
+// On the screen and in a copy every chart is drawn in one logical space, as
+// designed for window heights that put the base row of both charts at 420;
+// the drawing is then scaled to its pane. So a chart looks the same at any
+// window size, only larger or smaller, and its labels keep their places.
+inline constexpr ChartGeometry ScreenChartGeometry{670, 870};
+// The logical size of a copied chart: it holds every chart's drawing.
+inline constexpr QSize ScreenChartSize{640, 480};
+
+// The part of the logical space that the chart of a tool fills: every text
+// and line it draws lies inside, with a small margin.
+QRect ScreenChartBox(int tool);
+
+// Places a chart's logical box in a pane (see ChartPlacement).
+ChartPlacement PlaceChart(const QRect &logicalBox, QSize pane);
 
 // Groups the current BinCdf (n = SampleSizeReal) into the bars of the
 // BIN-Model chart: the counts outside the plotted range hold at most 0.0001

@@ -247,7 +247,7 @@ MemoResult LargestMiddleWithout(const QString &text)
     return result;
 }
 
-QStringList ModelText(bool includeReadings, const QStringList &memoLines)
+QStringList ModelText(bool includeReadings, const QStringList &memoLines, const QStringList &resultLines)
 {
     ModelLines.clear();
     if (ToolMode == Tool::Testgraf || ToolMode == Tool::BinTest) {
@@ -264,6 +264,8 @@ QStringList ModelText(bool includeReadings, const QStringList &memoLines)
                               + QStringLiteral("]");
         ModelLines << QStringLiteral(" ");
     }
+    if (includeReadings && ToolMode == Tool::ModelUnknown && !resultLines.isEmpty())
+        ModelLines << resultLines << QStringLiteral(" ");
     if (includeReadings && !memoLines.isEmpty()) {
         if (ToolMode == Tool::Testgraf)
             ModelLines << QStringLiteral(" Aflæste værdier:");

@@ -59,8 +59,11 @@ MemoResult MiddleRegionForPercent(const QString &text);
 // observation that every region holds gets the same message.
 MemoResult LargestMiddleWithout(const QString &text);
 
-// The model description of the current tool; with includeReadings the memo
-// lines follow, indented by three blanks. Fills ModelLines and returns it.
-QStringList ModelText(bool includeReadings, const QStringList &memoLines);
+// The model description of the current tool; with includeReadings the
+// report's further lines follow: the sample-size search's result (the lines
+// of Memo2, as shown, and a blank line) when the sample size is unknown, then
+// the memo lines indented by three blanks. Fills ModelLines and returns it;
+// the printed report and the copied table both take their lines from here.
+QStringList ModelText(bool includeReadings, const QStringList &memoLines, const QStringList &resultLines = {});
 
 } // namespace Unit2

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Erkl;
@@ -36,8 +38,15 @@ const QString Caption = QStringLiteral("Ups");
 // below the two strips. The bitmap starts twice as large.
 constexpr QSize DesignedPaintBox(Designed::Width - Designed::Panel4Width,
                                  Designed::Height - Designed::Panel1Height - Designed::Panel2Tall);
-// Smallest paint box: room for the widest chart and its labels.
-constexpr QSize SmallestPaintBox(660, 480);
+
+// The entry rows of the parameter strip: where they stand in a window wide
+// enough, and how narrow their fields may get in a narrow one.
+constexpr int EntryColumn = 608;
+constexpr int PercentColumn = 440;
+constexpr int EntryEditWidth = 110;
+constexpr int NarrowestEntryEdit = 64;
+constexpr int EntryGap = 6;
+constexpr int OkWidth = 40;
 
 QStringList memoLines(const QPlainTextEdit *memo)
 {
@@ -293,7 +302,11 @@ void TForm2::layoutControls()
     Panel1->setGeometry(0, 0, w, Designed::Panel1Height);
     int top = Designed::Panel1Height;
     Panel2->setGeometry(0, top, w, panel2Height_);
-    if (!Panel2->isHidden())
+    // A parameter strip with nothing shown on it takes no room from the chart.
+    const QList<QWidget *> onPanel2 = Panel2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const bool panel2Used =
+        std::any_of(onPanel2.begin(), onPanel2.end(), [](const QWidget *control) { return !control->isHidden(); });
+    if (!Panel2->isHidden() && panel2Used)
         top += panel2Height_;
     const int rest = std::max(0, h - top);
     const int panel4Width = std::min(Designed::Panel4Width, w);
@@ -306,18 +319,105 @@ void TForm2::layoutControls()
     }
     Memo1->setGeometry(0, memoTop, panel4Width, std::max(0, rest - memoTop));
     ScrollBox1->setGeometry(0, top, w - panel4Width, rest);
+    layoutEntryRows(w);
 
-    const QSize box = ScrollBox1->maximumViewportSize().expandedTo(SmallestPaintBox);
+    // The chart is scaled to the pane, so the paint box never needs more
+    // room than the pane has and no scroll bar shows.
+    const QSize box = ScrollBox1->maximumViewportSize();
     if (box != PaintBox1->size())
         PaintBox1->resize(box);
     // The bitmap only grows: it keeps room for a chart of a larger window.
-    if (box.width() > bitmap_.deviceIndependentSize().width() || box.height() > bitmap_.deviceIndependentSize().height()) {
-        allocateBitmap(box.expandedTo(bitmap_.deviceIndependentSize().toSize()));
-        if (chartShown_) {
-            CursorY = 0;
-            Redraw();
-        }
+    const QSize held = bitmap_.deviceIndependentSize().toSize();
+    const bool grows = box.width() > held.width() || box.height() > held.height();
+    if (grows)
+        allocateBitmap(box.expandedTo(held));
+    const bool moved = placeChart();
+    if ((grows || moved) && chartShown_)
+        redrawKeepingReadLine();
+}
+
+// The entry rows keep their designed places where the window is wide
+// enough; in a narrower one they move left up to the parameter lines and
+// their fields give up width, so the OK buttons stay inside the window.
+void TForm2::layoutEntryRows(int windowWidth)
+{
+    const QFontMetrics metrics(Panel2->font());
+    int labelWidth = 0;
+    for (const QLabel *label : {Label2, Label3, Label9})
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label->text()));
+    int tail = 0;
+    for (const QLabel *label : {Label7, Label10}) {
+        if (!label->isHidden())
+            tail = std::max(tail, EntryGap + metrics.horizontalAdvance(label->text()));
     }
+    // The middle-region percentage follows its question closely.
+    const int percentX = std::min(PercentColumn, Label6->geometry().right() + 1 + EntryGap);
+    Edit3->move(percentX, Edit3->y());
+    SpeedButton9->move(percentX + Edit3->width() + EntryGap, SpeedButton9->y());
+    // The entry column starts right of everything else in the strip.
+    int leftEdge = 0;
+    for (const QWidget *other : std::initializer_list<const QWidget *>{Label4, Label5, Label6, Edit3, SpeedButton9,
+                                                                      BitBtn1, BitBtn2, BitBtn3, CheckBox1}) {
+        if (!other->isHidden())
+            leftEdge = std::max(leftEdge, other->geometry().right() + 1 + 2 * EntryGap);
+    }
+    const int rightEdge = windowWidth - EntryGap;
+    int editWidth = EntryEditWidth;
+    const auto rowWidth = [&] { return labelWidth + EntryGap + editWidth + EntryGap + OkWidth + tail; };
+    int x = std::min(EntryColumn, rightEdge - rowWidth());
+    if (x < leftEdge) {
+        editWidth = std::max(NarrowestEntryEdit, editWidth - (leftEdge - x));
+        x = std::max(leftEdge, std::min(EntryColumn, rightEdge - rowWidth()));
+    }
+    const int editX = x + labelWidth + EntryGap;
+    const int okX = editX + editWidth + EntryGap;
+    const int tailX = okX + OkWidth + EntryGap;
+    Label1->move(x, Label1->y());
+    const struct {
+        QLabel *label;
+        Platform::FilteredLineEdit *edit;
+        QToolButton *ok;
+        QLabel *after;
+    } rows[] = {{Label3, Edit1, SpeedButton7, nullptr},
+                {Label2, Edit2, SpeedButton8, Label7},
+                {Label9, Edit4, SpeedButton10, Label10}};
+    for (const auto &row : rows) {
+        row.label->move(x, row.label->y());
+        row.edit->setGeometry(editX, row.edit->y(), editWidth, row.edit->height());
+        row.ok->move(okX, row.ok->y());
+        if (row.after)
+            row.after->move(tailX, row.after->y());
+    }
+}
+
+// Places the current chart's logical box in the pane; returns whether the
+// placement changed.
+bool TForm2::placeChart()
+{
+    const ChartPlacement placement = PlaceChart(ScreenChartBox(ToolMode), PaintBox1->size());
+    // "Andele" keeps its place in the chart's empty top left corner and
+    // grows with the chart's texts.
+    CheckBox2->setFont(Platform::ProgramFont(std::max(12, static_cast<int>(std::lround(16 * placement.Scale))), true));
+    CheckBox2->adjustSize();
+    CheckBox2->move(placement.toPixel(QPointF(40, 20)).toPoint());
+    if (placement == placement_ || !bitmapCanvas_)
+        return false;
+    placement_ = placement;
+    bitmapCanvas_->setPlacement(placement_.Scale, placement_.Origin);
+    return true;
+}
+
+// Draws the chart anew, and the read-off line again at its logical row.
+void TForm2::redrawKeepingReadLine()
+{
+    drawIntoBitmap(false);
+    if (CursorY > 0 && ChartCanvas == bitmapCanvas_.get())
+        ToggleReadLine(frame_);
+}
+
+QPoint TForm2::ChartPointAt(QPoint pixel) const
+{
+    return placement_.toLogical(pixel);
 }
 
 void TForm2::setPanel2Height(int height)
@@ -338,6 +438,7 @@ void TForm2::allocateBitmap(QSize logicalSize)
     // chart routines can draw on it at any time through ChartCanvas.
     bitmapPainter_ = std::make_unique<QPainter>(&bitmap_);
     bitmapCanvas_ = std::make_unique<Platform::PainterCanvas>(*bitmapPainter_, Platform::ProgramFontFamily);
+    bitmapCanvas_->setPlacement(placement_.Scale, placement_.Origin);
     bitmapCanvas_->setFontBold(true);
     bitmapCanvas_->setFontSize(12);
     if (wasCurrent)
@@ -376,7 +477,7 @@ void TForm2::showEvent(QShowEvent *event)
     if (!qFuzzyCompare(bitmap_.devicePixelRatio(), devicePixelRatioF())) {
         allocateBitmap(bitmap_.deviceIndependentSize().toSize());
         if (chartShown_)
-            Redraw();
+            drawIntoBitmap(false);
     }
     FitToMainWindow();
 }
@@ -384,13 +485,8 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const bool heightChanged = event->oldSize().height() != height();
+    // The chart follows its pane's size through its placement.
     layoutControls();
-    // The base row of the charts follows the window's height.
-    if (heightChanged && chartShown_) {
-        CursorY = 0;
-        Redraw();
-    }
 }
 
 void TForm2::FitToMainWindow()
@@ -594,7 +690,7 @@ void TForm2::setEntryRowsEnabled(bool enabled)
 
 Unit2::ChartFrame TForm2::drawChart()
 {
-    const ChartGeometry geometry{height(), parentWidget() ? parentWidget()->window()->height() : height()};
+    const ChartGeometry geometry = ScreenChartGeometry;
     if (toolHasModelChart())
         return DrawModelChart(grouping_, middleRegions_, geometry);
     if (ToolMode == Tool::Konfidens)
@@ -621,12 +717,21 @@ bool TForm2::toolHasTestGraph() const
 
 void TForm2::Redraw()
 {
+    drawIntoBitmap(true);
+}
+
+// Draws the chart into the window's bitmap. A test graph whose range is too
+// small is announced only when the user's action asked for the drawing, not
+// again when the window merely lays itself out anew.
+void TForm2::drawIntoBitmap(bool announce)
+{
     PrintMode = false;
     ChartCanvas = bitmapCanvas_.get();
+    placeChart(); // each tool's chart fills the pane in its own way
     clearBitmap();
     if (!InputCancelled && chartShown_) {
         frame_ = drawChart();
-        if (toolHasTestGraph() && testGraphOutcome_ == TestGraphOutcome::RangeTooSmall)
+        if (announce && toolHasTestGraph() && testGraphOutcome_ == TestGraphOutcome::RangeTooSmall)
             Platform::ShowMessage(this, RangeTooSmallMessage(), Caption);
     }
     SpeedButton6->setEnabled(HasChart());
@@ -728,14 +833,14 @@ void TForm2::addMemoLines(QPlainTextEdit *memo, const QStringList &lines)
 
 void TForm2::ModelText(bool includeReadings)
 {
-    Unit2::ModelText(includeReadings, memoLines(Memo1));
+    Unit2::ModelText(includeReadings, memoLines(Memo1), memoLines(Memo2));
 }
 
 void TForm2::CopyChart()
 {
     if (InputCancelled || !chartShown_)
         return;
-    Platform::CopyChart(PaintBox1->size(), Platform::ProgramFontFamily, [this](Platform::ChartCanvas &canvas) {
+    Platform::CopyChart(ScreenChartSize, Platform::ProgramFontFamily, [this](Platform::ChartCanvas &canvas) {
         canvas.setFontBold(false);
         canvas.setFontSize(12);
         ChartCanvas = &canvas;
@@ -754,8 +859,6 @@ void TForm2::CopyTable()
     const QString heading = links_.headingText ? links_.headingText() : QString();
     if (HoldsText(heading))
         lines << heading << QStringLiteral(" ");
-    if (ToolMode == Tool::ModelUnknown)
-        lines << memoLines(Memo2) << QStringLiteral(" ");
     lines << ModelLines;
     Platform::CopyLines(lines);
 }

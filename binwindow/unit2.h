@@ -7,6 +7,7 @@
 #include "erkl.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QStringList>
 #include <QWidget>
 
@@ -121,6 +122,18 @@ struct ChartFrame {
     int Base = 0;
 };
 
+// Where a chart's logical box lands in a pane: scaled alike across and down
+// (isotropically), as large as the pane allows, and centred in it.
+struct ChartPlacement {
+    double Scale = 1.0;
+    QPointF Origin; // the pane pixel of the logical point (0, 0)
+
+    QPointF toPixel(QPointF logical) const { return Origin + logical * Scale; }
+    // A pixel of the pane back in logical units (a click on the chart).
+    QPoint toLogical(QPoint pixel) const;
+    bool operator==(const ChartPlacement &) const = default;
+};
+
 // A region of whole counts Low..High.
 struct CountRegion {
     int Low = 0;
@@ -185,6 +198,11 @@ public:
     const QImage &Bitmap() const { return bitmap_; }
     const Unit2::Grouping &CurrentGrouping() const { return grouping_; }
     const Unit2::ChartFrame &Frame() const { return frame_; }
+    // How the current chart's logical space is placed in PaintBox1.
+    const Unit2::ChartPlacement &Placement() const { return placement_; }
+    // A pixel of PaintBox1 in the chart's logical units: a click on the
+    // chart compares with the logical rows (ChartBottom, CursorY).
+    QPoint ChartPointAt(QPoint pixel) const;
 
     // Controls, named as designed.
     QWidget *Panel1;
@@ -252,6 +270,10 @@ private:
     void connectHandlers();
     void layoutControls();
     void setPanel2Height(int height);
+    void layoutEntryRows(int windowWidth);
+    bool placeChart();
+    void redrawKeepingReadLine();
+    void drawIntoBitmap(bool announce);
     void allocateBitmap(QSize logicalSize);
     void clearBitmap();
     void PaintBox1Paint();
@@ -292,6 +314,7 @@ private:
     Unit2::Grouping grouping_;
     Unit2::MiddleRegionRows middleRegions_{};
     Unit2::ChartFrame frame_;
+    Unit2::ChartPlacement placement_;
     int panel2Height_ = Unit2::Designed::Panel2Tall;
     bool chartShown_ = false; // the current tool has a chart of this window's own
     Unit2::TestGraphOutcome testGraphOutcome_{}; // how the last test graph came out

@@ -164,7 +164,7 @@ bool ParameterDialog::CheckField(int index)
             reported = true;
             ShowError(this, message);
         }
-        if (f.failureTakesFocus)
+        if (f.failureTakesFocus && !(changing_ && rules_.changeKeepsFocus))
             focusMoves_.moveTo(f.edit);
     }
     afterCheck();
@@ -259,8 +259,11 @@ void ParameterDialog::EditChange(int index)
 {
     if (field(index).whenChanged)
         field(index).whenChanged();
-    else if (field(index).checkOnChange)
+    else if (field(index).checkOnChange) {
+        changing_ = true;
         BitBtn1->setEnabled(checkInOrder(count()));
+        changing_ = false;
+    }
 }
 
 void ParameterDialog::EditKeyPress(int index, QChar &key)

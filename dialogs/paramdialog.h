@@ -93,6 +93,10 @@ struct DialogRules {
     bool activates = true;
     // Fixed size with only a close box, or resizable with the usual buttons.
     bool resizable = false;
+    // The silent check that a change starts leaves the focus in the field
+    // being typed in, even where a field it checks fails (needed where an
+    // empty field fails, or where one field's rule depends on another's).
+    bool changeKeepsFocus = false;
 };
 
 // Reads text by the field's reading rule and stores what the field stores.
@@ -172,6 +176,7 @@ private:
 
     bool &showErrors_;
     DialogRules rules_;
+    bool changing_ = false; // a change's silent check is running
     QGridLayout *grid_;
     int nextRow_ = 0;
     bool afterLines_ = false;

@@ -15,10 +15,12 @@ namespace {
 constexpr Dialogs::FieldKeys SizeKeys{true, false, false};
 
 // An accepted sample size commits the model: the size rounded to a whole
-// number and the share of the box.
+// number, shown as that number (10.5 computes and shows 10), and the share
+// of the box.
 void CommitModel(double size)
 {
     Erkl::SampleSizeReal = Erkl::roundHalfEven(size);
+    Erkl::SampleSizeText = Erkl::formatInt(static_cast<long long>(Erkl::SampleSizeReal));
     Erkl::Proportion = Erkl::BoxProportion;
     Erkl::ModelShare = Erkl::Proportion;
 }

@@ -90,17 +90,19 @@ bool CheckCount(const QString &text, QString &message)
 
 TForm7::TForm7(QWidget *parent)
     : ParameterDialog(parent, QStringLiteral("   Inddata til Konfidens"), ShowErrors,
-                      {.emptyFieldIsChecked = true, .activates = false, .resizable = true})
+                      {.emptyFieldIsChecked = true, .resizable = true, .changeKeepsFocus = true})
 {
     Edit1 = addRow(Label1, QStringLiteral("Antal kugler der udtages (5..20000):"), "Edit1", 12);
     Edit2 = addRow(Label2, QStringLiteral("Antal (eller %) røde kugler:"), "Edit2", 12);
     finishLayout({Edit1, Edit2, BitBtn1});
 
+    // OK is enabled only while both fields pass, so Enter in a valid sample
+    // size moves on to the count, and a bad field never closes the dialog.
     // Leaving the count checks the sample size first; when that passes the
     // count is checked with its own message, so a bad count is never refused
     // in silence.
     setFields({
-        {.edit = Edit1, .keys = SizeKeys, .check = CheckSampleSize, .flag = &Erkl::Field1Ok, .checkOnChange = false},
+        {.edit = Edit1, .keys = SizeKeys, .check = CheckSampleSize, .flag = &Erkl::Field1Ok},
         {.edit = Edit2, .keys = CountKeys, .check = CheckCount, .flag = &Erkl::Field2Ok,
          .exit = Dialogs::OnExit::CheckUpToHere, .enter = Dialogs::OnEnter::Stays},
     });

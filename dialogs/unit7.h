@@ -13,9 +13,9 @@ inline double CountValue = 0.0;  // last number read from Edit2 (a count, or a p
 } // namespace Unit7
 
 // CheckField(1) or (2) checks one field; an empty field fails like bad text.
-// The flags are left to BitBtn1Click. Nothing runs when the dialog is shown
-// or closed: OK keeps the state it had, and the close box leaves
-// InputCancelled as it was.
+// The flags are left to BitBtn1Click. OK is enabled only while both fields
+// pass: showing the dialog and every change check them silently, and the
+// focus stays where the user types. The close box leaves InputCancelled set.
 class TForm7 : public Dialogs::ParameterDialog {
     Q_OBJECT
 public:

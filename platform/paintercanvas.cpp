@@ -26,14 +26,21 @@ PainterCanvas::PainterCanvas(QPainter &painter, const QString &family, double pi
     painter_.setBrush(brush_);
 }
 
-int PainterCanvas::device(int v) const
+void PainterCanvas::setPlacement(double scale, QPointF origin)
 {
-    return static_cast<int>(std::lround(v * scale_));
+    scale_ = scale > 0 ? scale : 1.0;
+    origin_ = origin;
+    applyFont();
+    applyPen();
+    if (brush_.style() == Qt::DiagCrossPattern)
+        brush_.setTransform(QTransform::fromScale(scale_, scale_));
+    painter_.setBrush(brush_);
 }
 
 QPoint PainterCanvas::device(int x, int y) const
 {
-    return QPoint(device(x), device(y));
+    return QPoint(static_cast<int>(std::lround(origin_.x() + x * scale_)),
+                  static_cast<int>(std::lround(origin_.y() + y * scale_)));
 }
 
 void PainterCanvas::applyFont()

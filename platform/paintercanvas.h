@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 
 class QPainter;
 
@@ -23,6 +24,11 @@ public:
     // documents once text was drawn under a transform.
     PainterCanvas(QPainter &painter, const QString &family, double pixelsPerPoint = 96.0 / 72.0,
                   double scale = 1.0);
+
+    // Maps the canvas's logical point p to origin + scale * p on the painter
+    // from now on, so a chart drawn in its own logical space fills a pane of
+    // any size with the same drawing.
+    void setPlacement(double scale, QPointF origin);
 
     void textOut(int x, int y, const QString &text) override;
     int textWidth(const QString &text) override;
@@ -42,13 +48,13 @@ public:
 private:
     void applyFont();
     void applyPen();
-    int device(int v) const;
     QPoint device(int x, int y) const;
 
     QPainter &painter_;
     QFont font_;
     double pixelsPerPoint_;
     double scale_;
+    QPointF origin_;
     int fontPoints_ = 12;
     QColor penColor_ = Qt::black;
     PenMode penMode_ = PenMode::Copy;

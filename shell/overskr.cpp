@@ -74,7 +74,10 @@ void TOverskrif::BitBtn1Click()
 
 void TOverskrif::BitBtn2Click()
 {
+    // The field shows the heading in force again, so what the user sees next
+    // time is what will be printed.
     HeadingText = SavedHeading;
+    Edit1->setText(HeadingText);
     QDialog::reject();
 }
 

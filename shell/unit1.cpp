@@ -23,6 +23,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -74,6 +75,14 @@ TForm1::~TForm1() = default;
 
 void TForm1::createMenu()
 {
+    // The menu bar belongs to the desktop like its drop-down menus and the
+    // message boxes: it takes the desktop's menu font, not the program's
+    // fixed-pitch one that the main window hands its children. Every
+    // property is set, so nothing of the parent's font shows through.
+    QFont desktopMenuFont = QApplication::font(menuBar());
+    desktopMenuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(desktopMenuFont);
+
     Filer1 = menuBar()->addMenu(QStringLiteral("&Filer"));
     Udskriv1 = Filer1->addAction(QStringLiteral("Udskriv"));
     Udskriv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -557,3 +557,17 @@ TEST(ModelText, BinModelAndKonfidensGiveOnlyTheirMemoLines)
         EXPECT_EQ(Unit2::ModelText(true, memo), (QStringList{row("    "), row("    Stikprøvestørrelse: 200")}));
     }
 }
+
+TEST(ModelText, TheSampleSizeSearchResultLeadsTheReportOnlyWhenTheSampleSizeIsUnknown)
+{
+    const QStringList memo{row(" "), row(" Observation: 3")};
+    const QStringList result{row(" "), row(" Stikprøvestørrelse: 385"), row("  svarer til: 0.45..0.55")};
+    ToolMode = Tool::ModelUnknown;
+    EXPECT_EQ(Unit2::ModelText(true, memo, result),
+              (QStringList{row(" "), row(" Stikprøvestørrelse: 385"), row("  svarer til: 0.45..0.55"), row(" "),
+                           row("    "), row("    Observation: 3")}));
+    EXPECT_TRUE(Unit2::ModelText(false, memo, result).isEmpty());
+    // Another tool never reports lines left over from an earlier search.
+    ToolMode = Tool::ModelKnown;
+    EXPECT_EQ(Unit2::ModelText(true, memo, result), (QStringList{row("    "), row("    Observation: 3")}));
+}

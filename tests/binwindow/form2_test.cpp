@@ -13,17 +13,21 @@
 #include "testgraph.h"
 #include "textnum.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace Erkl;
@@ -233,10 +237,12 @@ TEST_F(Form2Test, ModelKnownShowsItsLinesTableAndChart)
     EXPECT_FALSE(form->CheckBox2->isChecked());
     EXPECT_FALSE(Unit2::ShowShares);
 
-    // The chart: drawn into the bitmap, with its base row from the window's height.
+    EXPECT_EQ(form->ScrollBox1->y(), Unit2::Designed::Panel1Height + 86);
+    // The chart: drawn into the bitmap in its logical space, whatever the
+    // window's height.
     EXPECT_GT(inkOf(form->Bitmap()), 0);
-    EXPECT_EQ(Unit2::ChartBottom, form->height() - 250);
-    EXPECT_EQ(form->Frame().Base, form->height() - 250);
+    EXPECT_EQ(Unit2::ChartBottom, Unit2::ScreenChartGeometry.WindowHeight - 250);
+    EXPECT_EQ(form->Frame().Base, Unit2::ScreenChartGeometry.WindowHeight - 250);
     EXPECT_EQ(form->CurrentGrouping().GroupTop, Unit2::GroupDistribution().GroupTop);
 
     // The table above the counts computed reads 1.0; entry -1 reads 0.
@@ -503,9 +509,12 @@ TEST_F(Form2Test, Konfidens200Balls25PercentTableChartAndCopies)
     EXPECT_EQ(memo[2], u8(" Antal røde kugler : 50 (25%)"));
     EXPECT_TRUE(memo[9].startsWith(u8("       95%          0.")));
     EXPECT_EQ(form->Label8->text(), u8("BIN-Konfidens"));
+    // Nothing stands on the parameter strip, so the chart's pane starts
+    // right under the tool buttons.
+    EXPECT_EQ(form->ScrollBox1->y(), Unit2::Designed::Panel1Height);
     EXPECT_GT(inkOf(form->Bitmap()), 0);
-    // The chart's base row follows the main window's height.
-    EXPECT_EQ(form->Frame().Base, main->height() - 450);
+    // The chart's base row lies in its logical space, whatever the window's height.
+    EXPECT_EQ(form->Frame().Base, Unit2::ScreenChartGeometry.MainWindowHeight - 450);
 
     heading = QStringLiteral("  ");
     form->CopyTable();
@@ -519,7 +528,8 @@ TEST_F(Form2Test, Konfidens200Balls25PercentTableChartAndCopies)
 
     form->CopyChart();
     ASSERT_FALSE(copiedImage.isNull());
-    EXPECT_EQ(copiedImage.size(), form->PaintBox1->size() * 2);
+    // A copy holds the chart at its logical size, whatever the pane's.
+    EXPECT_EQ(copiedImage.size(), Unit2::ScreenChartSize * 2);
     EXPECT_GT(inkOf(copiedImage), 0);
     // The window's own canvas is the chart canvas again.
     const QImage before = form->Bitmap().copy();
@@ -738,3 +748,172 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableCase{Tool::Testgraf, 50, 1.0, 0}, UnusableCase{Tool::ModelKnown, 50, 0.0, 0},
                       UnusableCase{Tool::Konfidens, 100, 0.5, 101}, UnusableCase{Tool::Konfidens, 200000, 0.5, 3},
                       UnusableCase{Tool::ModelUnknown, 0, 1.5, 0}));
+
+namespace {
+
+// The part of an image that is not white, in its device-independent pixels.
+QRect inkBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
+                bounds |= QRect(x, y, 1, 1);
+    }
+    const qreal ratio = image.devicePixelRatio();
+    return QRect(QPoint(int(bounds.left() / ratio), int(bounds.top() / ratio)),
+                 QPoint(int(bounds.right() / ratio), int(bounds.bottom() / ratio)));
+}
+
+struct ScreenCase {
+    int tool;
+    QSize screen;
+    double smallestScale; // the chart is at least this much larger than designed
+};
+
+void PrintTo(const ScreenCase &c, std::ostream *os)
+{
+    *os << (c.tool == Tool::Konfidens ? "Konfidens" : "BinModel") << '_' << c.screen.width() << 'x'
+        << c.screen.height();
+}
+
+class ChartFillsItsPane : public Form2Test, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ChartFillsItsPane, ScaledAlikeBothWaysCentredAndWithoutScrollBars)
+{
+    const ScreenCase &c = GetParam();
+    main->resize(c.screen);
+    if (c.tool == Tool::Konfidens)
+        showKonfidens();
+    else
+        showModelKnown(60, 0.3);
+    QApplication::processEvents();
+
+    const QSize pane = form->ScrollBox1->viewport()->size();
+    EXPECT_EQ(form->PaintBox1->size(), pane);
+    EXPECT_FALSE(form->ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->ScrollBox1->verticalScrollBar()->isVisible());
+
+    // Isotropic, as large as the pane allows, centred.
+    const QRect box = Unit2::ScreenChartBox(c.tool);
+    const Unit2::ChartPlacement &placement = form->Placement();
+    const double expected = std::min(double(pane.width()) / box.width(), double(pane.height()) / box.height());
+    EXPECT_DOUBLE_EQ(placement.Scale, expected);
+    EXPECT_GE(placement.Scale, c.smallestScale);
+    const QRectF placed(placement.toPixel(box.topLeft()), QSizeF(box.size()) * placement.Scale);
+    EXPECT_NEAR(placed.left(), pane.width() - placed.right(), 1.0);
+    EXPECT_NEAR(placed.top(), pane.height() - placed.bottom(), 1.0);
+    EXPECT_TRUE(placed.width() >= pane.width() - 1 || placed.height() >= pane.height() - 1) << "fills one way";
+
+    // The drawing lies inside the placed box and fills most of it.
+    const QRect ink = inkBounds(form->Bitmap());
+    EXPECT_TRUE(placed.adjusted(-1, -1, 1, 1).contains(QRectF(ink))) << ink.x() << ',' << ink.y() << ' '
+                                                                      << ink.width() << 'x' << ink.height();
+    EXPECT_GT(ink.width(), 0.8 * placed.width());
+    EXPECT_GT(ink.height(), 0.8 * placed.height());
+
+    // A pixel row of the pane maps back to the logical row drawn there.
+    const int base = form->Frame().Base;
+    const int baseRow = int(std::lround(placement.toPixel(QPointF(0, base)).y()));
+    EXPECT_EQ(form->ChartPointAt(QPoint(100, baseRow)).y(), base);
+    // Below full size one pixel covers more than one logical unit.
+    const QPoint back = form->ChartPointAt(placement.toPixel(QPointF(40, 20)).toPoint());
+    EXPECT_NEAR(back.x(), 40, std::max(0.5, 1.0 / placement.Scale));
+    EXPECT_NEAR(back.y(), 20, std::max(0.5, 1.0 / placement.Scale));
+    EXPECT_EQ(form->CheckBox2->pos(), placement.toPixel(QPointF(40, 20)).toPoint());
+    EXPECT_GE(form->CheckBox2->font().pixelSize(), std::min(16.0, 16 * placement.Scale) - 1);
+    EXPECT_LE(form->CheckBox2->font().pixelSize(), std::max(16.0, 16 * placement.Scale) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ChartFillsItsPane,
+    ::testing::Values(ScreenCase{Tool::ModelKnown, {1024, 768}, 0.9}, ScreenCase{Tool::Konfidens, {1024, 768}, 0.95},
+                      ScreenCase{Tool::ModelKnown, {1366, 768}, 1.2}, ScreenCase{Tool::Konfidens, {1366, 768}, 1.3},
+                      ScreenCase{Tool::ModelKnown, {1920, 1080}, 1.8}, ScreenCase{Tool::Konfidens, {1920, 1080}, 2.0}));
+
+// Every text a chart writes, as the recording canvas measures it, lies inside
+// the tool's logical box, so the placed chart shows it inside the pane;
+// the Konfidens level labels never run into the caption lines.
+TEST_F(Form2Test, AtEightHundredBySixHundredEveryLabelIsInsideThePane)
+{
+    main->resize(800, 600);
+    for (const int tool : {Tool::ModelKnown, Tool::Konfidens}) {
+        SCOPED_TRACE(tool);
+        for (const bool shares : {false, true}) {
+            if (tool == Tool::Konfidens)
+                showKonfidens();
+            else
+                showModelKnown(1000, 0.5); // three-row labels
+            if (shares && tool == Tool::ModelKnown)
+                form->CheckBox2->click();
+            Platform::RecordingCanvas recording;
+            recording.setFontSize(12);
+            Unit2::ChartCanvas = &recording;
+            if (tool == Tool::Konfidens)
+                Unit2::DrawKonfidensChart(Unit2::ScreenChartGeometry);
+            else
+                Unit2::DrawModelChart(form->CurrentGrouping(), Unit2::MiddleRegionsAtLevels(),
+                                      Unit2::ScreenChartGeometry);
+            form->Redraw(); // the window's canvas again
+
+            const QRect box = Unit2::ScreenChartBox(tool);
+            const QRectF pane(QPointF(0, 0), QSizeF(form->PaintBox1->size()));
+            const Unit2::ChartPlacement &placement = form->Placement();
+            QList<QRect> captions;
+            QList<QRect> levels;
+            for (const Platform::RecordingCanvas::Op &text : recording.texts()) {
+                const QRect cell(text.x1, text.y1, int(text.text.size()) * text.fontSize * 10 / 12,
+                                 text.fontSize * 16 / 12);
+                EXPECT_TRUE(box.contains(cell)) << text.text.toStdString() << " at " << text.x1 << ',' << text.y1;
+                const QRectF shown(placement.toPixel(cell.topLeft()), QSizeF(cell.size()) * placement.Scale);
+                EXPECT_TRUE(pane.contains(shown)) << text.text.toStdString();
+                if (text.text.startsWith(QStringLiteral("Stikprøvestørrelse")) || text.text.startsWith(u8("Antal røde")))
+                    captions.append(cell);
+                if (text.text.endsWith(u'%') && text.text.size() <= 3)
+                    levels.append(cell);
+            }
+            for (const QRect &level : levels)
+                for (const QRect &caption : captions)
+                    EXPECT_FALSE(level.intersects(caption));
+        }
+    }
+}
+
+// At 800 pixels wide the entry rows stand whole inside the window, right
+// of the parameter lines, and their fields still hold a few characters.
+TEST_F(Form2Test, TheEntryRowsFitEightHundredPixels)
+{
+    for (const int width : {800, 1024}) {
+        SCOPED_TRACE(width);
+        main->resize(width, 600);
+        form->FitToMainWindow();
+        for (const bool unknown : {false, true}) {
+            if (unknown)
+                showModelUnknown(0.1);
+            else
+                showModelKnown(60, 0.3);
+            const QRect strip = form->Panel2->rect();
+            const QList<QWidget *> entries{form->Label3, form->Edit1, form->SpeedButton7,
+                                           form->Label2, form->Edit2, form->SpeedButton8};
+            const QList<QWidget *> others{form->Label4, form->Label5, form->Label6, form->Edit3, form->SpeedButton9};
+            for (QWidget *entry : entries) {
+                ASSERT_FALSE(entry->isHidden());
+                const QRect place = entry->geometry();
+                EXPECT_TRUE(strip.contains(place)) << entry->metaObject()->className() << ' ' << place.x() << ','
+                                                   << place.y() << ' ' << place.width() << 'x' << place.height()
+                                                   << " in " << strip.width() << 'x' << strip.height();
+                for (QWidget *other : others) {
+                    if (!other->isHidden()) {
+                        EXPECT_FALSE(place.intersects(other->geometry()));
+                    }
+                }
+            }
+            EXPECT_GE(form->Edit1->width(), 64);
+            EXPECT_LT(form->Edit1->geometry().right(), form->SpeedButton7->x());
+            EXPECT_LT(form->Label3->geometry().right(), form->Edit1->x());
+        }
+    }
+}
+
+} // namespace

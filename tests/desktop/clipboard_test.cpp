@@ -268,14 +268,14 @@ TEST_F(Clipboard, TheBinomialWindowsChartCopyHoldsTheChartsTexts)
 
     QImage png;
     ASSERT_TRUE(png.loadFromData(data.data(QStringLiteral("image/png")), "PNG"));
-    EXPECT_EQ(png.size(), form->PaintBox1->size() * 2);
+    EXPECT_EQ(png.size(), Unit2::ScreenChartSize * 2);
 
     QString error;
     QStringList svg = svgTexts(data.data(QStringLiteral("image/svg+xml")), &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     Platform::RecordingCanvas recording;
     Unit2::ChartCanvas = &recording;
-    Unit2::DrawModelChart(form->CurrentGrouping(), Unit2::MiddleRegionsAtLevels(), {form->height(), main.height()});
+    Unit2::DrawModelChart(form->CurrentGrouping(), Unit2::MiddleRegionsAtLevels(), Unit2::ScreenChartGeometry);
     form->Redraw();
     QStringList drawn;
     for (const auto &op : recording.texts())

@@ -111,6 +111,7 @@ struct SizeCase {
     const char *typed;
     const char *message;
     double sampleSize;
+    const char *sizeText = nullptr; // the text the window shows; nullptr: as typed
 };
 
 void PrintTo(const SizeCase &c, std::ostream *os)
@@ -128,7 +129,8 @@ TEST_P(ParamDialogBinModelKnownSize, SampleSize)
         TypeInto(dialog.Edit1, QStringLiteral("0.3"));
         TypeInto(dialog.Edit2, QString::fromUtf8(c.typed));
         EXPECT_EQ(dialog.Edit2->text(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(Erkl::SampleSizeText, QString::fromUtf8(c.typed)) << "kept as typed";
+        // An accepted size is shown as the whole number the model uses.
+        EXPECT_EQ(Erkl::SampleSizeText, QString::fromUtf8(c.sizeText ? c.sizeText : c.typed));
         if (!c.message) {
             EXPECT_TRUE(dialog.BitBtn1->isEnabled());
             EXPECT_EQ(Erkl::SampleSizeReal, c.sampleSize);
@@ -143,7 +145,9 @@ TEST_P(ParamDialogBinModelKnownSize, SampleSize)
 
 INSTANTIATE_TEST_SUITE_P(Typed, ParamDialogBinModelKnownSize,
                          ::testing::Values(SizeCase{"2", nullptr, 2}, SizeCase{"50000", nullptr, 50000},
-                                           SizeCase{"2.5", nullptr, 2}, SizeCase{"3.5", nullptr, 4},
+                                           SizeCase{"2.5", nullptr, 2, "2"}, SizeCase{"3.5", nullptr, 4, "4"},
+                                           SizeCase{"10.5", nullptr, 10, "10"}, SizeCase{"60.49", nullptr, 60, "60"},
+                                           SizeCase{"0060", nullptr, 60, "60"},
                                            SizeCase{"1", "Antal kugler i stikprøven: mindst 2", 0},
                                            SizeCase{"1.9", "Antal kugler i stikprøven: mindst 2", 0},
                                            SizeCase{"-5", "Antal kugler i stikprøven: mindst 2", 0},

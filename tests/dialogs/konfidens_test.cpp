@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(ParamDialogKonfidens, WindowTextsAndOkEnabledAtFirst)
+TEST_F(ParamDialogKonfidens, WindowTextsAndOkDisabledWhileTheFieldsAreEmpty)
 {
     TForm7 dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("   Inddata til Konfidens"));
@@ -32,8 +32,9 @@ TEST_F(ParamDialogKonfidens, WindowTextsAndOkEnabledAtFirst)
     EXPECT_EQ(dialog.BitBtn1->text(), QStringLiteral("OK"));
     EXPECT_EQ(dialog.font().family(), QStringLiteral("Courier New"));
     Run(dialog, [&] {
-        EXPECT_TRUE(dialog.BitBtn1->isEnabled());
-        EXPECT_TRUE(messages.empty()) << "nothing is checked when the dialog is shown";
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_EQ(Focused(), dialog.Edit1);
+        EXPECT_TRUE(messages.empty()) << "showing the dialog checks silently";
     });
 }
 
@@ -126,7 +127,8 @@ TEST_P(ParamDialogKonfidensBound, TheMessageNamesTheSampleSizesBound)
     Run(dialog, [&] {
         TypeInto(dialog.Edit1, QString::fromUtf8(c.size));
         EXPECT_EQ(dialog.Edit1->text(), QString::fromUtf8(c.size));
-        EXPECT_TRUE(messages.empty()) << "Edit1 has no change check";
+        EXPECT_TRUE(messages.empty()) << "a change checks silently";
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
         PressTab();
         EXPECT_TRUE(OneMessage(QString::fromUtf8(c.message)));
         EXPECT_EQ(Focused(), dialog.Edit1);
@@ -196,21 +198,50 @@ TEST_F(ParamDialogKonfidens, LeavingABadCountSpeaksAboutIt)
     });
 }
 
-TEST_F(ParamDialogKonfidens, OkWithAFailingSampleSizeClosesWithoutAResult)
+TEST_F(ParamDialogKonfidens, ABadFieldNeverClosesTheDialog)
 {
     TForm7 dialog;
     Run(dialog, [&] {
+        // Enter in a valid sample size moves on to the empty count.
         TypeInto(dialog.Edit1, QStringLiteral("200"));
+        EXPECT_EQ(Focused(), dialog.Edit1) << "typing stays in the field";
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        PressEnter();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Focused(), dialog.Edit2);
+        EXPECT_TRUE(messages.empty());
+
+        // A count above the sample size is refused with its message.
+        QTest::keyClicks(dialog.Edit2, "201");
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        PressEnter();
+        EXPECT_TRUE(OneMessage(QStringLiteral("Fejl i indtastning")));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Focused(), dialog.Edit2);
+
+        // A sample size made smaller than a valid count disables OK while
+        // the user types it, and the focus stays in the sample size.
+        messages.clear();
         TypeInto(dialog.Edit2, QStringLiteral("20"));
         ASSERT_TRUE(dialog.BitBtn1->isEnabled());
-        // The sample size has no change check, so OK stays enabled.
-        TypeInto(dialog.Edit1, QStringLiteral("3"));
-        EXPECT_TRUE(dialog.BitBtn1->isEnabled());
+        TypeInto(dialog.Edit1, QStringLiteral("10"));
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_EQ(Focused(), dialog.Edit1);
+        PressEnter(); // 10 itself passes and moves on to the count
+        EXPECT_EQ(Focused(), dialog.Edit2);
         PressEnter();
-        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(OneMessage(QStringLiteral("Fejl i indtastning")));
+        EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(Erkl::InputCancelled);
-        EXPECT_FALSE(Erkl::Field1Ok);
-        EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("3"));
+
+        // A sample size that fails keeps OK disabled whatever the count.
+        messages.clear();
+        TypeInto(dialog.Edit2, QStringLiteral("2"));
+        ASSERT_TRUE(dialog.BitBtn1->isEnabled());
+        dialog.Edit1->setText(QStringLiteral("3"));
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(dialog.isVisible());
     });
 }
 
@@ -227,7 +258,7 @@ TEST_F(ParamDialogKonfidens, ClosedByTheCloseBoxTheInputStaysCancelled)
     });
 }
 
-TEST_F(ParamDialogKonfidens, OkKeepsItsStateFromTheLastUse)
+TEST_F(ParamDialogKonfidens, ReopenedOkFollowsTheFieldsAsTheyStand)
 {
     TForm7 dialog;
     Run(dialog, [&] {
@@ -238,6 +269,19 @@ TEST_F(ParamDialogKonfidens, OkKeepsItsStateFromTheLastUse)
     });
     Run(dialog, [&] {
         EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_EQ(Focused(), dialog.Edit2) << "the failing count takes the focus";
+        EXPECT_TRUE(messages.empty());
+        TypeInto(dialog.Edit2, QStringLiteral("30"));
+        dialog.close();
+    });
+    EXPECT_TRUE(Erkl::InputCancelled);
+    Run(dialog, [&] {
+        EXPECT_TRUE(dialog.BitBtn1->isEnabled());
+        EXPECT_TRUE(Erkl::InputCancelled) << "only OK confirms";
+        PressEnter();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(Erkl::InputCancelled);
+        EXPECT_EQ(Erkl::ObservedCount, 30);
     });
 }
 
@@ -245,7 +289,6 @@ TEST_F(ParamDialogKonfidens, EnterChecksTheSampleSizeWhileOkIsDisabled)
 {
     TForm7 dialog;
     Run(dialog, [&] {
-        dialog.BitBtn1->setEnabled(false); // as a failed count leaves it
         QTest::keyClicks(dialog.Edit1, "3");
         PressEnter();
         EXPECT_TRUE(OneMessage(QStringLiteral("Antal kugler i stikprøven: mindst 5")));

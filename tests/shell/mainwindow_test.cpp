@@ -18,6 +18,7 @@
 #include "messagebox.h"
 #include "printer.h"
 #include "modaldialog.h"
+#include "printing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +40,8 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <algorithm>
 
 namespace {
 
@@ -216,6 +219,41 @@ TEST_F(MainWindow, ModelUnknownFromTheMenu)
     EXPECT_TRUE(form->Form2->Panel6->isVisible());
 }
 
+TEST_F(MainWindow, ThePrintedReportHoldsTheLinesOfTheCopiedTable)
+{
+    QString copied;
+    Platform::SetClipboardSink({[&](const QString &text, const QString &) { copied = text; }, nullptr});
+    Platform::SetPrintDialogSink([](Platform::PrintRange &) { return false; });
+    form->Overskrif->HeadingText = QStringLiteral("Hold 2");
+    for (auto [command, dialog, fill] :
+         {std::tuple<QAction *, QDialog *, std::function<void()>>{
+              form->Stikprvestrrelseukendt1, form->Form8,
+              [&] {
+                  form->Form8->Edit1->setText(QStringLiteral("0.5"));
+                  form->Form8->Edit2->setText(QStringLiteral("0.95"));
+                  form->Form8->Edit3->setText(QStringLiteral("0.1"));
+                  QTest::mouseClick(form->Form8->BitBtn1, Qt::LeftButton);
+              }},
+          {form->Stikprvestrrelsekendt1, form->Form6, [&] {
+               form->Form6->Edit1->setText(QStringLiteral("0.3"));
+               form->Form6->Edit2->setText(QStringLiteral("20"));
+               QTest::mouseClick(form->Form6->BitBtn1, Qt::LeftButton);
+           }}}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        runTool(command, dialog, fill);
+        ASSERT_FALSE(Erkl::InputCancelled);
+        form->Udskriv1->trigger(); // the report's lines are gathered before the dialog is cancelled
+        form->KopiertilKlippebordet2->trigger();
+        EXPECT_EQ(copied, QStringLiteral(" \n") + Shell::PrintLines.join(QLatin1Char('\n')));
+    }
+    // The sample size that the search found and its region are in the report.
+    runTool(form->Stikprvestrrelseukendt1, form->Form8, [&] { form->Form8->BitBtn1->click(); });
+    form->Udskriv1->trigger();
+    EXPECT_TRUE(Shell::PrintLines.contains(QStringLiteral(" Stikprøvestørrelse: %1").arg(Erkl::SampleSize)));
+    EXPECT_TRUE(std::any_of(Shell::PrintLines.begin(), Shell::PrintLines.end(),
+                            [](const QString &line) { return line.contains(QStringLiteral("svarer til: ")); }));
+}
+
 TEST_F(MainWindow, TestgrafFromTheMenuShowsItsThreeRegions)
 {
     runTool(form->Testgraf1, form->Form3, [&] {
@@ -338,6 +376,20 @@ TEST_F(MainWindow, PrintsTheChartOnOnePageAndDrawsOnTheScreenAgain)
     form->Form2->CheckBox2->click();
     EXPECT_NE(form->Form2->Bitmap(), before);
     EXPECT_FALSE(Unit2::PrintMode);
+}
+
+TEST_F(MainWindow, TheMenuBarTakesTheDesktopFontAndTheProgramItsOwn)
+{
+    const QFont bar = form->menuBar()->font();
+    const QFont dropDown = form->Filer1->font();
+    EXPECT_EQ(bar.family(), dropDown.family());
+    EXPECT_EQ(bar.pointSizeF(), dropDown.pointSizeF());
+    EXPECT_EQ(bar.pixelSize(), dropDown.pixelSize());
+    EXPECT_NE(bar.family(), QStringLiteral("Courier New"));
+    // The program's own texts keep the fixed-pitch font.
+    for (const QWidget *own : std::initializer_list<const QWidget *>{form->Form2->Memo1, form->Form2->Label8,
+                                                                     form->Form6->Edit1})
+        EXPECT_EQ(own->font().family(), QStringLiteral("Courier New")) << own->objectName().toStdString();
 }
 
 TEST_F(MainWindow, TheBinomialWindowFillsTheMainWindow)

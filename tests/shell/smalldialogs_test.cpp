@@ -36,7 +36,7 @@ TEST(HeadingDialog, OkConfirmsTheTypedHeading)
     EXPECT_EQ(dialog.HeadingText, QStringLiteral("Klasse 2.b"));
 }
 
-TEST(HeadingDialog, FortrydKeepsTheConfirmedHeadingAndTheTypedText)
+TEST(HeadingDialog, FortrydPutsTheConfirmedHeadingBackIntoTheField)
 {
     TOverskrif dialog;
     execWith(dialog, [&] {
@@ -48,11 +48,17 @@ TEST(HeadingDialog, FortrydKeepsTheConfirmedHeadingAndTheTypedText)
         dialog.BitBtn2->click();
     });
     EXPECT_EQ(dialog.HeadingText, QStringLiteral("Første"));
-    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("Anden"));
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("Første"));
 
-    // Cancelling once more never confirms the text that was left in the field.
-    const int result = execWith(dialog, [&] { dialog.BitBtn2->click(); });
-    EXPECT_EQ(result, QDialog::Rejected);
+    // Escape cancels the same way, and OK afterwards confirms the heading
+    // that was in force, not the cancelled text.
+    execWith(dialog, [&] {
+        dialog.Edit1->setText(QStringLiteral("Tredje"));
+        QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("Første"));
+    const int result = execWith(dialog, [&] { dialog.BitBtn1->click(); });
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(dialog.HeadingText, QStringLiteral("Første"));
 }
 

@@ -215,14 +215,11 @@ void TForm2::createPanel2()
     Edit4 = makeEdit(Panel2, 760, 84, 110);
     SpeedButton10 = makeOkButton(Panel2, 876, 84);
     Label10 = makeLabel(Panel2, 922, 86, QStringLiteral("0<y<1"));
-    // Reading x and y off the test graph is not offered yet: the rows show
-    // disabled with the test graph.
-    Edit4->setEnabled(false);
-    SpeedButton10->setEnabled(false);
 
     Edit1->keyPressHandler = [this](QChar &key) { Edit1KeyPress(key); };
     Edit2->keyPressHandler = [this](QChar &key) { Edit2KeyPress(key); };
     Edit3->keyPressHandler = [this](QChar &key) { Edit3KeyPress(key); };
+    Edit4->keyPressHandler = [this](QChar &key) { Edit4KeyPress(key); };
 }
 
 // The text panel at the right: ModelUnknown's result memo above the table.
@@ -279,6 +276,7 @@ void TForm2::connectHandlers()
     connect(SpeedButton7, &QToolButton::clicked, this, &TForm2::SpeedButton7Click);
     connect(SpeedButton8, &QToolButton::clicked, this, &TForm2::SpeedButton8Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &TForm2::SpeedButton9Click);
+    connect(SpeedButton10, &QToolButton::clicked, this, &TForm2::SpeedButton10Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
@@ -436,7 +434,7 @@ void TForm2::ShowTool()
     if (!InputCancelled && ToolMode >= Tool::First && ToolMode <= Tool::Last && toolInputUsable(n)) {
         Panel2->show();
         setCaption(Label8, toolTitle(ToolMode));
-        setEntryRowsEnabled(toolHasModelChart());
+        setEntryRowsEnabled(true);
         switch (ToolMode) {
         case Tool::Testgraf:
             showTestgraf(n);
@@ -583,13 +581,19 @@ void TForm2::setControlsVisible(std::initializer_list<QWidget *> controls, bool 
         control->setVisible(visible);
 }
 
-// The three entry rows read from a BIN-Model chart; the other tools show
-// some of them disabled.
+// The entry rows that read from the tool's chart: the region, observation
+// and percentage rows from a BIN-Model chart, the x and y rows from the test
+// graph. With enabled false, or for a tool without such a chart, they are off.
 void TForm2::setEntryRowsEnabled(bool enabled)
 {
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7, SpeedButton8, SpeedButton9})
-        control->setEnabled(enabled);
+    const bool model = enabled && toolHasModelChart();
+    const bool graph = enabled && toolHasTestGraph();
+    for (QWidget *control : std::initializer_list<QWidget *>{Edit1, Edit3, SpeedButton7, SpeedButton9})
+        control->setEnabled(model);
+    for (QWidget *control : std::initializer_list<QWidget *>{Edit2, SpeedButton8})
+        control->setEnabled(model || graph);
+    for (QWidget *control : std::initializer_list<QWidget *>{Edit4, SpeedButton10})
+        control->setEnabled(graph);
 }
 
 Unit2::ChartFrame TForm2::drawChart()
@@ -783,12 +787,17 @@ void TForm2::Edit1KeyPress(QChar &key)
 
 void TForm2::Edit2KeyPress(QChar &key)
 {
-    entryKeyPress(key, Edit2->text(), true, &TForm2::LargestMiddleWithout);
+    entryKeyPress(key, Edit2->text(), true, &TForm2::Edit2Action);
 }
 
 void TForm2::Edit3KeyPress(QChar &key)
 {
     entryKeyPress(key, Edit3->text(), true, &TForm2::MiddleRegionForPercent);
+}
+
+void TForm2::Edit4KeyPress(QChar &key)
+{
+    entryKeyPress(key, Edit4->text(), true, &TForm2::ReadX);
 }
 
 void TForm2::SpeedButton7Click()
@@ -800,7 +809,7 @@ void TForm2::SpeedButton7Click()
 void TForm2::SpeedButton8Click()
 {
     if (HoldsText(Edit2->text()))
-        LargestMiddleWithout(Edit2->text());
+        Edit2Action(Edit2->text());
 }
 
 void TForm2::SpeedButton9Click()
@@ -808,10 +817,21 @@ void TForm2::SpeedButton9Click()
     MiddleRegionForPercent(Edit3->text());
 }
 
+void TForm2::SpeedButton10Click()
+{
+    ReadX(Edit4->text());
+}
+
 // The readings of the entry rows need a BIN-Model chart on show.
 bool TForm2::readingsAvailable() const
 {
     return !InputCancelled && toolHasModelChart() && chartShown_;
+}
+
+// The x and y readings need a test graph with its region on show.
+bool TForm2::testGraphReadable() const
+{
+    return !InputCancelled && toolHasTestGraph() && RegionChosen && chartShown_;
 }
 
 void TForm2::showReading(const MemoResult &result)
@@ -839,4 +859,26 @@ void TForm2::MiddleRegionForPercent(const QString &text)
 {
     if (readingsAvailable())
         showReading(Unit2::MiddleRegionForPercent(text));
+}
+
+// The second row reads an observation from a BIN-Model chart and a share x
+// from the test graph.
+void TForm2::Edit2Action(const QString &text)
+{
+    if (toolHasModelChart())
+        LargestMiddleWithout(text);
+    else
+        ReadY(text);
+}
+
+void TForm2::ReadY(const QString &text)
+{
+    if (testGraphReadable())
+        showReading(Unit2::ReadY(text, true));
+}
+
+void TForm2::ReadX(const QString &text)
+{
+    if (testGraphReadable())
+        showReading(Unit2::ReadX(text));
 }

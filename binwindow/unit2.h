@@ -237,6 +237,7 @@ public:
     void SpeedButton7Click();
     void SpeedButton8Click();
     void SpeedButton9Click();
+    void SpeedButton10Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -280,6 +281,11 @@ private:
     void Edit1KeyPress(QChar &key);
     void Edit2KeyPress(QChar &key);
     void Edit3KeyPress(QChar &key);
+    void Edit4KeyPress(QChar &key);
+    bool testGraphReadable() const;
+    void Edit2Action(const QString &text);
+    void ReadY(const QString &text);
+    void ReadX(const QString &text);
     void RegionEntry(const QString &text);
     void LargestMiddleWithout(const QString &text);
     void MiddleRegionForPercent(const QString &text);

@@ -405,6 +405,85 @@ TEST_F(Form2Test, RegionButtonsDoNothingButClearWhileAFieldFailed)
     EXPECT_EQ(Unit2::RegionKind, 1);
 }
 
+// Testgraf's x and y rows after the middle region of 20 balls at 1/2:
+// 6..14, whose chance at 1/2 is 1 - 2 * 21700 / 2^20 = 0.95861.
+TEST_F(Form2Test, TestgrafReadsYForTypedXAndXForTypedY)
+{
+    ToolMode = Tool::Testgraf;
+    SampleSizeReal = 20;
+    Proportion = 0.5;
+    AcceptChance = 0.95;
+    Field1Ok = Field2Ok = Field3Ok = true;
+    InputCancelled = false;
+    form->ShowTool();
+    form->BitBtn1Click();
+    for (QWidget *row : std::initializer_list<QWidget *>{form->Edit2, form->SpeedButton8, form->Edit4,
+                                                         form->SpeedButton10})
+        EXPECT_TRUE(row->isEnabled());
+    QStringList memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), 2);
+
+    QTest::keyClicks(form->Edit2, "0,5a");
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("0.5"));
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    memo << u8(" ") << u8("  Område: 6..14") << u8(" x= 0.5000   y= 0.9586");
+    EXPECT_EQ(linesOf(form->Memo1), memo);
+    EXPECT_EQ(Proportion, 0.5);
+
+    // y at the hypothesis chance gives the hypothesis share; below it two.
+    QTest::keyClicks(form->Edit4, "0.9586");
+    QTest::keyClick(form->Edit4, Qt::Key_Return);
+    memo << u8(" y= 0.9586   x= 0.500");
+    EXPECT_EQ(linesOf(form->Memo1), memo);
+    form->Edit4->clear();
+    QTest::keyClicks(form->Edit4, "0,5");
+    form->SpeedButton10->click();
+    memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), 7);
+    EXPECT_TRUE(memo.last().startsWith(u8(" y= 0.5000   x1= 0.")));
+    EXPECT_TRUE(memo.last().contains(u8("; x2= 0.")));
+
+    // Out of range: the message, and nothing written.
+    form->Edit2->clear();
+    QTest::keyClicks(form->Edit2, "100");
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    form->Edit4->clear();
+    QTest::keyClicks(form->Edit4, "0");
+    form->SpeedButton10->click();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, u8(" x SKAL opfylde: 0<x<1 "));
+    EXPECT_EQ(messages[1].text, u8(" y SKAL opfylde: 0<y<1 "));
+    EXPECT_EQ(messages[0].caption, u8("Ups"));
+    EXPECT_EQ(messages[1].caption, u8("Ups"));
+    EXPECT_EQ(linesOf(form->Memo1), memo);
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("100"));
+
+    // An empty or lone-blank field does nothing on Enter, nor does the x
+    // button; the y button reads the empty text and refuses it.
+    for (const QString &text : {QString(), QStringLiteral(" ")}) {
+        form->Edit2->setText(text);
+        form->Edit4->setText(text);
+        QTest::keyClick(form->Edit2, Qt::Key_Return);
+        QTest::keyClick(form->Edit4, Qt::Key_Return);
+        form->SpeedButton8->click();
+    }
+    EXPECT_EQ(messages.size(), 2u);
+    form->Edit4->clear();
+    form->SpeedButton10->click();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2].text, u8(" y SKAL opfylde: 0<y<1 "));
+    EXPECT_EQ(linesOf(form->Memo1), memo);
+
+    // A new region starts a new log with its own heading.
+    form->BitBtn2Click();
+    form->Edit4->setText(QStringLiteral("0.5"));
+    form->SpeedButton10->click();
+    memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), 5);
+    EXPECT_EQ(memo[3], u8(" Område: 0..14"));
+    EXPECT_TRUE(memo[4].startsWith(u8(" y= 0.5000   x= 0.")));
+}
+
 // A designed test: the window shows its size, region and requirements and
 // draws its test graph at once.
 TEST_F(Form2Test, BinTestWritesItsLinesAndDrawsItsGraph)
@@ -442,6 +521,16 @@ TEST_F(Form2Test, BinTestWritesItsLinesAndDrawsItsGraph)
     form->DrawChartForPrinter(canvas);
     EXPECT_NE(canvas.findText(AcceptRegionText), nullptr);
     EXPECT_TRUE(AcceptRegionText.startsWith(u8("Godtagelsesområde: ") + LowText + u8("..") + HighText + u8(" (")));
+
+    // x typed gives y under the designed region, without a region heading.
+    EXPECT_TRUE(form->Edit2->isEnabled());
+    QTest::keyClicks(form->Edit2, "0.2");
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    const QStringList memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), 6);
+    EXPECT_TRUE(memo.last().startsWith(u8(" x= 0.2000   y= 0.")));
+    EXPECT_FALSE(Unit2::FirstReading);
+    EXPECT_EQ(Proportion, 0.3);
 
     // "Detaljer" switches the automatic range: the drawing changes.
     const QImage detailed = form->Bitmap();

@@ -12,9 +12,13 @@
 #include "textnum.h"
 #include "toolicons.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +27,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Erkl;
@@ -246,6 +251,7 @@ void TForm2::createChartArea()
     PaintBox1 = new QWidget;
     PaintBox1->setAttribute(Qt::WA_OpaquePaintEvent);
     PaintBox1->installEventFilter(this);
+    PaintBox1->setFocusPolicy(Qt::ClickFocus); // keys then move the read-off line
     ScrollBox1->setWidget(PaintBox1);
     CheckBox2 = new QCheckBox(QStringLiteral("Andele"), PaintBox1);
     CheckBox2->move(40, 20);
@@ -363,6 +369,11 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == PaintBox1 && event->type() == QEvent::Paint) {
         PaintBox1Paint();
+        return true;
+    }
+    if (watched == PaintBox1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        PaintBox1MouseUp(mouse->button(), mouse->position().toPoint().y());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -625,6 +636,7 @@ bool TForm2::toolHasTestGraph() const
 
 void TForm2::Redraw()
 {
+    CursorY = 0; // the read-off line lives on the bitmap only
     PrintMode = false;
     ChartCanvas = bitmapCanvas_.get();
     clearBitmap();
@@ -881,4 +893,82 @@ void TForm2::ReadX(const QString &text)
 {
     if (testGraphReadable())
         showReading(Unit2::ReadX(text));
+}
+
+// ---------------------------------------------------------------------------
+// The read-off line: a row of inverted pixels across the chart frame.
+
+// The bitmap's row under a row of PaintBox1: the bitmap is shown unscaled at
+// PaintBox1's top left, one logical pixel to one.
+int TForm2::chartRowAt(int paintBoxY) const
+{
+    return paintBoxY;
+}
+
+// The line can be laid on every chart of the window but the Konfidens one.
+bool TForm2::readLineAvailable() const
+{
+    return HasChart() && ToolMode != Tool::Konfidens;
+}
+
+void TForm2::toggleReadLine()
+{
+    ChartCanvas = bitmapCanvas_.get();
+    ToggleReadLine(frame_);
+    PaintBox1->update();
+}
+
+void TForm2::MoveReadLine(int key)
+{
+    if (!readLineAvailable())
+        return;
+    if (CursorY != frame_.Base)
+        toggleReadLine();
+    switch (key) {
+    case Qt::Key_PageUp:
+        CursorY -= 10;
+        break;
+    case Qt::Key_PageDown:
+        CursorY += 10;
+        break;
+    case Qt::Key_Up:
+        CursorY -= 1;
+        break;
+    case Qt::Key_Down:
+        CursorY += 1;
+        break;
+    default:
+        CursorY = frame_.Base;
+        break;
+    }
+    CursorY = std::clamp(CursorY, frame_.Top, std::max(frame_.Top, frame_.Base));
+    if (CursorY != frame_.Base)
+        toggleReadLine();
+}
+
+void TForm2::PaintBox1MouseUp(Qt::MouseButton button, int paintBoxY)
+{
+    if (!readLineAvailable())
+        return;
+    const int row = chartRowAt(paintBoxY);
+    if (!(frame_.Top < row && row < ChartBottom))
+        return;
+    if (CursorY != frame_.Base)
+        toggleReadLine();
+    CursorY = row;
+    if (button == Qt::LeftButton)
+        toggleReadLine();
+    else
+        CursorY = frame_.Base;
+}
+
+// Keys released in the window move the line; keys typed into an entry
+// field belong to the field.
+void TForm2::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    MoveReadLine(event->key());
 }

@@ -238,11 +238,16 @@ public:
     void SpeedButton8Click();
     void SpeedButton9Click();
     void SpeedButton10Click();
+    // The read-off line: a key released in the window (FormKeyUp) and a
+    // mouse button released over the chart at a row of PaintBox1.
+    void MoveReadLine(int key);
+    void PaintBox1MouseUp(Qt::MouseButton button, int paintBoxY);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
@@ -283,6 +288,9 @@ private:
     void Edit3KeyPress(QChar &key);
     void Edit4KeyPress(QChar &key);
     bool testGraphReadable() const;
+    int chartRowAt(int paintBoxY) const;
+    bool readLineAvailable() const;
+    void toggleReadLine();
     void Edit2Action(const QString &text);
     void ReadY(const QString &text);
     void ReadX(const QString &text);

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include <memory>
 
 using namespace Erkl;
@@ -482,6 +485,131 @@ TEST_F(Form2Test, TestgrafReadsYForTypedXAndXForTypedY)
     ASSERT_EQ(memo.size(), 5);
     EXPECT_EQ(memo[3], u8(" Område: 0..14"));
     EXPECT_TRUE(memo[4].startsWith(u8(" y= 0.5000   x= 0.")));
+}
+
+// The chart rows of now that differ from before; each must be inverted from
+// the frame's left to its right edge. scale: image pixels per chart pixel,
+// the image's own ratio unless given.
+QList<int> invertedRows(const QImage &now, const QImage &before, const Unit2::ChartFrame &f, qreal scale = 0)
+{
+    QList<int> rows;
+    if (now.size() != before.size())
+        return {-1};
+    const qreal dpr = scale > 0 ? scale : now.devicePixelRatio();
+    for (int y = 0; y < now.height(); ++y) {
+        if (std::memcmp(now.constScanLine(y), before.constScanLine(y), static_cast<size_t>(now.bytesPerLine())) == 0)
+            continue;
+        const int row = static_cast<int>(y / dpr);
+        if (!rows.contains(row))
+            rows << row;
+        for (int x = f.Left + 1; x < f.Right; ++x) {
+            const int px = static_cast<int>(x * dpr);
+            if (((now.pixel(px, y) ^ before.pixel(px, y)) & 0xFFFFFF) != 0xFFFFFF)
+                return {-2};
+        }
+    }
+    return rows;
+}
+
+void clickChart(TForm2 *form, Qt::MouseButton button, int row)
+{
+    QTest::mouseClick(form->PaintBox1, button, {}, QPoint(200, row));
+}
+
+// The read-off line on the test graph: laid, moved and removed by the mouse
+// and the keys, each time only its row inverted, and the image back to its
+// bytes once it is gone; a copied chart carries it.
+TEST_F(Form2Test, ReadLineInvertsOneRowAndLeavesTheChartAsItWas)
+{
+    ToolMode = Tool::Testgraf;
+    SampleSizeReal = 20;
+    Proportion = 0.5;
+    AcceptChance = 0.95;
+    Field1Ok = Field2Ok = Field3Ok = true;
+    InputCancelled = false;
+    form->ShowTool();
+    form->BitBtn1Click();
+    const QImage before = form->Bitmap().copy();
+    const Unit2::ChartFrame f = form->Frame();
+    ASSERT_LT(f.Top, Unit2::ChartBottom);
+    ASSERT_LE(Unit2::ChartBottom, f.Base);
+    form->CopyChart();
+    const QImage copyWithout = copiedImage;
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        int row; // the line's row afterwards, 0 for none
+    };
+    const Step steps[] = {
+        {"Page Up from no line", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_PageUp); }, f.Top},
+        {"Page Up at the top", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_PageUp); }, f.Top},
+        {"Down", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_Down); }, f.Top + 1},
+        {"Page Down", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_PageDown); }, f.Top + 11},
+        {"Up", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_Up); }, f.Top + 10},
+        {"another key", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_A); }, 0},
+        {"left click", [&] { clickChart(form, Qt::LeftButton, 200); }, 200},
+        {"left click elsewhere", [&] { clickChart(form, Qt::LeftButton, 250); }, 250},
+        {"click at the chart's bottom", [&] { clickChart(form, Qt::LeftButton, Unit2::ChartBottom); }, 250},
+        {"click on the top row", [&] { clickChart(form, Qt::LeftButton, f.Top); }, 250},
+        {"right click", [&] { clickChart(form, Qt::RightButton, 210); }, 0},
+        {"left click again", [&] { clickChart(form, Qt::LeftButton, 201); }, 201},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(invertedRows(form->Bitmap(), before, f), step.row ? QList<int>{step.row} : QList<int>{});
+        EXPECT_EQ(Unit2::CursorY == f.Base || Unit2::CursorY == 0, step.row == 0);
+    }
+    // Page Down past the base row takes the line away.
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(form->PaintBox1, Qt::Key_PageDown);
+    EXPECT_EQ(Unit2::CursorY, f.Base);
+    EXPECT_EQ(form->Bitmap(), before);
+
+    clickChart(form, Qt::LeftButton, 201);
+    form->CopyChart();
+    // The copy is drawn at a larger scale: its line, as wide as its other
+    // lines, straddles the row.
+    const QList<int> copied = invertedRows(copiedImage, copyWithout, f, Platform::ChartCopyScale);
+    EXPECT_TRUE(copied == QList<int>{201} || copied == (QList<int>{200, 201})) << copied.size();
+    EXPECT_EQ(invertedRows(form->Bitmap(), before, f), QList<int>{201}) << "copying leaves the window's line";
+
+    // A redrawn chart has no line; the next key starts from none.
+    form->Redraw();
+    EXPECT_EQ(form->Bitmap(), before);
+    QTest::keyClick(form->PaintBox1, Qt::Key_Down);
+    EXPECT_EQ(invertedRows(form->Bitmap(), before, f), QList<int>{f.Top});
+
+    // Keys typed into an entry field stay there.
+    form->Edit2->setFocus();
+    QTest::keyClick(form->Edit2, Qt::Key_Up);
+    EXPECT_EQ(Unit2::CursorY, f.Top);
+}
+
+// Every chart takes the line but the Konfidens chart; no chart, no line.
+TEST_F(Form2Test, ReadLineOnTheBinModelChartButNotOnKonfidens)
+{
+    showModelKnown(100, 0.5);
+    const QImage model = form->Bitmap().copy();
+    QTest::keyClick(form->PaintBox1, Qt::Key_PageUp);
+    EXPECT_EQ(invertedRows(form->Bitmap(), model, form->Frame()), QList<int>{form->Frame().Top});
+    clickChart(form, Qt::RightButton, form->Frame().Top + 5);
+    EXPECT_EQ(form->Bitmap(), model);
+
+    showKonfidens();
+    const QImage konfidens = form->Bitmap().copy();
+    clickChart(form, Qt::LeftButton, 200);
+    QTest::keyClick(form->PaintBox1, Qt::Key_PageUp);
+    EXPECT_EQ(Unit2::CursorY, 0);
+    EXPECT_EQ(form->Bitmap(), konfidens);
+
+    ToolMode = Tool::None;
+    InputCancelled = true;
+    form->ShowTool();
+    clickChart(form, Qt::LeftButton, 200);
+    QTest::keyClick(form->PaintBox1, Qt::Key_PageUp);
+    EXPECT_EQ(Unit2::CursorY, 0);
 }
 
 // A designed test: the window shows its size, region and requirements and

@@ -4,7 +4,9 @@
 #include "textnum.h"
 #include "unit2.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Erkl;
 
@@ -243,6 +245,134 @@ MemoResult LargestMiddleWithout(const QString &text)
     result.Lines << QStringLiteral(" ") << QStringLiteral(" Observation: ") + text + QStringLiteral("  Største midter-")
                  << QStringLiteral(" område uden ") + text + QStringLiteral(": ") + formatFixed(q, 4, 1)
                         + QStringLiteral("%: ") + formatInt(a) + QStringLiteral("..") + formatInt(b);
+    FirstReading = false;
+    return result;
+}
+
+namespace {
+
+// The largest sample size whose acceptance chances come from the exact table.
+constexpr double LargestExactSize = 5000;
+
+// The acceptance chance of AcceptLow..AcceptHigh at the share x (0 < x < 1).
+// Up to LargestExactSize balls BinCdf is rebuilt for x and left so.
+double acceptanceChance(double x)
+{
+    if (SampleSizeReal > LargestExactSize)
+        return RangeProbability(AcceptLow, AcceptHigh, x);
+    const int n = Rounded(SampleSizeReal);
+    if (n < 1)
+        return 0.0;
+    double share = x;
+    BuildBinCdf(n, share);
+    const int high = std::clamp(Rounded(AcceptHigh), -1, n);
+    const int belowLow = std::clamp(Rounded(AcceptLow) - 1, -1, n);
+    return std::fabs(BinCdf[high] - BinCdf[belowLow]);
+}
+
+// The region heading that starts the readings after a region is chosen.
+QString regionHeading(const QString &indent)
+{
+    return indent + QStringLiteral("Område: ") + LowText + QStringLiteral("..") + HighText;
+}
+
+// A bisection for the share at which the approximate acceptance chance is y,
+// between the ends towardsHigher (chance above y) and towardsLower (chance
+// below y). At most MaxHalvings halvings; no share when the chance at the last
+// midpoint is still Tolerance or more away from y.
+constexpr int MaxHalvings = 60;
+constexpr double Tolerance = 0.0005;
+
+std::optional<double> bisectForChance(double towardsHigher, double towardsLower, double y)
+{
+    for (int i = 0; i < MaxHalvings; ++i) {
+        const double m = (towardsHigher + towardsLower) / 2;
+        const double chance = RangeProbability(AcceptLow, AcceptHigh, m);
+        if (std::fabs(chance - y) < Tolerance)
+            return m;
+        if (chance >= y)
+            towardsHigher = m;
+        else
+            towardsLower = m;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+MemoResult ReadY(const QString &text, bool withMemoLine)
+{
+    MemoResult result;
+    bool ok = false;
+    const double x = ParseShareText(text, ok);
+    if (!(0 < x && x < 1)) {
+        result.Message = QStringLiteral(" x SKAL opfylde: 0<x<1 ");
+        return result;
+    }
+    if (!ok)
+        return result;
+    Proportion = x;
+    const double y = acceptanceChance(x);
+    Proportion = HypProportion;
+    if (!withMemoLine) {
+        ReadValue = y;
+        return result;
+    }
+    if (FirstReading && ToolMode == Tool::Testgraf)
+        result.Lines << QStringLiteral(" ") << regionHeading(QStringLiteral("  "));
+    result.Lines << QStringLiteral(" x=") + formatFixed(x, 7, 4) + QStringLiteral("   y=") + formatFixed(y, 7, 4);
+    FirstReading = false;
+    return result;
+}
+
+MemoResult ReadX(const QString &text)
+{
+    MemoResult result;
+    bool ok = false;
+    const double y = ParseShareText(text, ok);
+    if (y <= 0 || y >= 1 || std::isnan(y)) {
+        result.Message = QStringLiteral(" y SKAL opfylde: 0<y<1 ");
+        return result;
+    }
+    if (!ok)
+        return result;
+
+    // The chance at the hypothesis share as it is printed, with 3 decimals;
+    // a share that prints as 0.000 or 1.000 is used as it is.
+    Proportion = HypProportion;
+    const QString t0 = formatFixed(Proportion, 6, 3);
+    bool t0Ok = false;
+    double x0 = readDecimal(TrimLeadingBlanks(t0), t0Ok);
+    if (!t0Ok || !(0 < x0 && x0 < 1))
+        x0 = Proportion;
+    const double y0 = acceptanceChance(x0);
+    ReadValue = y0;
+    Proportion = HypProportion;
+
+    const QString yText = QStringLiteral(" y=") + formatFixed(y, 7, 4);
+    QString line = QStringLiteral(" ingen løsning");
+    if (MiddleChosen) {
+        if (y <= y0 && y0 - y < 0.001) {
+            line = yText + QStringLiteral("   x=") + t0;
+        } else if (y <= y0) {
+            const std::optional<double> x1 = bisectForChance(Proportion, 0.001, y);
+            const std::optional<double> x2 = bisectForChance(Proportion, 0.9999, y);
+            if (x1 && x2)
+                line = yText + QStringLiteral("   x1=") + formatFixed(*x1, 7, 4) + QStringLiteral("; x2=")
+                       + formatFixed(*x2, 7, 4);
+        }
+    } else {
+        double a = 0.001;
+        double b = 0.999;
+        if (RangeProbability(AcceptLow, AcceptHigh, a) < RangeProbability(AcceptLow, AcceptHigh, b))
+            std::swap(a, b);
+        if (const std::optional<double> x = bisectForChance(a, b, y))
+            line = yText + QStringLiteral("   x=") + formatFixed(*x, 7, 4);
+    }
+
+    if (FirstReading)
+        result.Lines << QStringLiteral(" ") << regionHeading(QStringLiteral(" "));
+    result.Lines << line;
     FirstReading = false;
     return result;
 }

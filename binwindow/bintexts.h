@@ -59,6 +59,21 @@ MemoResult MiddleRegionForPercent(const QString &text);
 // observation that every region holds gets the same message.
 MemoResult LargestMiddleWithout(const QString &text);
 
+// The acceptance chance y of the region AcceptLow..AcceptHigh at the typed
+// share x: from the exact table up to 5000 balls (BinCdf is left holding the
+// distribution for x), from the approximation above. With withMemoLine the
+// reading is the line " x=... y=...", in Testgraf headed by the region on the
+// first reading; without it y goes to ReadValue only. Proportion is
+// HypProportion again on return.
+MemoResult ReadY(const QString &text, bool withMemoLine);
+
+// The shares at which the acceptance chance of AcceptLow..AcceptHigh is the
+// typed chance y: two for the middle region (one when y is the chance at the
+// hypothesis share), one for a one-sided region, or " ingen løsning" when
+// the curve does not come within 0.0005 of y. The first reading is headed by
+// the region.
+MemoResult ReadX(const QString &text);
+
 // The model description of the current tool; with includeReadings the
 // report's further lines follow: the sample-size search's result (the lines
 // of Memo2, as shown, and a blank line) when the sample size is unknown, then

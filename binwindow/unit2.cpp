@@ -12,10 +12,14 @@
 #include "textnum.h"
 #include "toolicons.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -224,14 +228,11 @@ void TForm2::createPanel2()
     Edit4 = makeEdit(Panel2, 760, 84, 110);
     SpeedButton10 = makeOkButton(Panel2, 876, 84);
     Label10 = makeLabel(Panel2, 922, 86, QStringLiteral("0<y<1"));
-    // Reading x and y off the test graph is not offered yet: the rows show
-    // disabled with the test graph.
-    Edit4->setEnabled(false);
-    SpeedButton10->setEnabled(false);
 
     Edit1->keyPressHandler = [this](QChar &key) { Edit1KeyPress(key); };
     Edit2->keyPressHandler = [this](QChar &key) { Edit2KeyPress(key); };
     Edit3->keyPressHandler = [this](QChar &key) { Edit3KeyPress(key); };
+    Edit4->keyPressHandler = [this](QChar &key) { Edit4KeyPress(key); };
 }
 
 // The text panel at the right: ModelUnknown's result memo above the table.
@@ -258,6 +259,7 @@ void TForm2::createChartArea()
     PaintBox1 = new QWidget;
     PaintBox1->setAttribute(Qt::WA_OpaquePaintEvent);
     PaintBox1->installEventFilter(this);
+    PaintBox1->setFocusPolicy(Qt::ClickFocus); // keys then move the read-off line
     ScrollBox1->setWidget(PaintBox1);
     CheckBox2 = new QCheckBox(QStringLiteral("Andele"), PaintBox1);
     CheckBox2->move(40, 20);
@@ -288,6 +290,7 @@ void TForm2::connectHandlers()
     connect(SpeedButton7, &QToolButton::clicked, this, &TForm2::SpeedButton7Click);
     connect(SpeedButton8, &QToolButton::clicked, this, &TForm2::SpeedButton8Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &TForm2::SpeedButton9Click);
+    connect(SpeedButton10, &QToolButton::clicked, this, &TForm2::SpeedButton10Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
@@ -411,7 +414,7 @@ bool TForm2::placeChart()
 void TForm2::redrawKeepingReadLine()
 {
     drawIntoBitmap(false);
-    if (CursorY > 0 && ChartCanvas == bitmapCanvas_.get())
+    if (CursorY > 0 && CursorY != frame_.Base && ChartCanvas == bitmapCanvas_.get())
         ToggleReadLine(frame_);
 }
 
@@ -466,6 +469,11 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == PaintBox1 && event->type() == QEvent::Paint) {
         PaintBox1Paint();
+        return true;
+    }
+    if (watched == PaintBox1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        PaintBox1MouseUp(mouse->button(), mouse->position().toPoint().y());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -532,7 +540,7 @@ void TForm2::ShowTool()
     if (!InputCancelled && ToolMode >= Tool::First && ToolMode <= Tool::Last && toolInputUsable(n)) {
         Panel2->show();
         setCaption(Label8, toolTitle(ToolMode));
-        setEntryRowsEnabled(toolHasModelChart());
+        setEntryRowsEnabled(true);
         switch (ToolMode) {
         case Tool::Testgraf:
             showTestgraf(n);
@@ -679,13 +687,19 @@ void TForm2::setControlsVisible(std::initializer_list<QWidget *> controls, bool 
         control->setVisible(visible);
 }
 
-// The three entry rows read from a BIN-Model chart; the other tools show
-// some of them disabled.
+// The entry rows that read from the tool's chart: the region, observation
+// and percentage rows from a BIN-Model chart, the x and y rows from the test
+// graph. With enabled false, or for a tool without such a chart, they are off.
 void TForm2::setEntryRowsEnabled(bool enabled)
 {
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, SpeedButton7, SpeedButton8, SpeedButton9})
-        control->setEnabled(enabled);
+    const bool model = enabled && toolHasModelChart();
+    const bool graph = enabled && toolHasTestGraph();
+    for (QWidget *control : std::initializer_list<QWidget *>{Edit1, Edit3, SpeedButton7, SpeedButton9})
+        control->setEnabled(model);
+    for (QWidget *control : std::initializer_list<QWidget *>{Edit2, SpeedButton8})
+        control->setEnabled(model || graph);
+    for (QWidget *control : std::initializer_list<QWidget *>{Edit4, SpeedButton10})
+        control->setEnabled(graph);
 }
 
 Unit2::ChartFrame TForm2::drawChart()
@@ -717,6 +731,7 @@ bool TForm2::toolHasTestGraph() const
 
 void TForm2::Redraw()
 {
+    CursorY = 0; // the read-off line lives on the bitmap only
     drawIntoBitmap(true);
 }
 
@@ -886,12 +901,17 @@ void TForm2::Edit1KeyPress(QChar &key)
 
 void TForm2::Edit2KeyPress(QChar &key)
 {
-    entryKeyPress(key, Edit2->text(), true, &TForm2::LargestMiddleWithout);
+    entryKeyPress(key, Edit2->text(), true, &TForm2::Edit2Action);
 }
 
 void TForm2::Edit3KeyPress(QChar &key)
 {
     entryKeyPress(key, Edit3->text(), true, &TForm2::MiddleRegionForPercent);
+}
+
+void TForm2::Edit4KeyPress(QChar &key)
+{
+    entryKeyPress(key, Edit4->text(), true, &TForm2::ReadX);
 }
 
 void TForm2::SpeedButton7Click()
@@ -903,7 +923,7 @@ void TForm2::SpeedButton7Click()
 void TForm2::SpeedButton8Click()
 {
     if (HoldsText(Edit2->text()))
-        LargestMiddleWithout(Edit2->text());
+        Edit2Action(Edit2->text());
 }
 
 void TForm2::SpeedButton9Click()
@@ -911,10 +931,21 @@ void TForm2::SpeedButton9Click()
     MiddleRegionForPercent(Edit3->text());
 }
 
+void TForm2::SpeedButton10Click()
+{
+    ReadX(Edit4->text());
+}
+
 // The readings of the entry rows need a BIN-Model chart on show.
 bool TForm2::readingsAvailable() const
 {
     return !InputCancelled && toolHasModelChart() && chartShown_;
+}
+
+// The x and y readings need a test graph with its region on show.
+bool TForm2::testGraphReadable() const
+{
+    return !InputCancelled && toolHasTestGraph() && RegionChosen && chartShown_;
 }
 
 void TForm2::showReading(const MemoResult &result)
@@ -942,4 +973,104 @@ void TForm2::MiddleRegionForPercent(const QString &text)
 {
     if (readingsAvailable())
         showReading(Unit2::MiddleRegionForPercent(text));
+}
+
+// The second row reads an observation from a BIN-Model chart and a share x
+// from the test graph.
+void TForm2::Edit2Action(const QString &text)
+{
+    if (toolHasModelChart())
+        LargestMiddleWithout(text);
+    else
+        ReadY(text);
+}
+
+void TForm2::ReadY(const QString &text)
+{
+    if (testGraphReadable())
+        showReading(Unit2::ReadY(text, true));
+}
+
+void TForm2::ReadX(const QString &text)
+{
+    if (testGraphReadable())
+        showReading(Unit2::ReadX(text));
+}
+
+// ---------------------------------------------------------------------------
+// The read-off line: a row of inverted pixels across the chart frame.
+
+// The chart's logical row under a row of PaintBox1: the chart is scaled to
+// fill the pane, so a pixel row maps back through the chart's placement.
+int TForm2::chartRowAt(int paintBoxY) const
+{
+    return ChartPointAt(QPoint(0, paintBoxY)).y();
+}
+
+// The line can be laid on every chart of the window but the Konfidens one.
+bool TForm2::readLineAvailable() const
+{
+    return HasChart() && ToolMode != Tool::Konfidens;
+}
+
+void TForm2::toggleReadLine()
+{
+    ChartCanvas = bitmapCanvas_.get();
+    ToggleReadLine(frame_);
+    PaintBox1->update();
+}
+
+void TForm2::MoveReadLine(int key)
+{
+    if (!readLineAvailable())
+        return;
+    if (CursorY != frame_.Base)
+        toggleReadLine();
+    switch (key) {
+    case Qt::Key_PageUp:
+        CursorY -= 10;
+        break;
+    case Qt::Key_PageDown:
+        CursorY += 10;
+        break;
+    case Qt::Key_Up:
+        CursorY -= 1;
+        break;
+    case Qt::Key_Down:
+        CursorY += 1;
+        break;
+    default:
+        CursorY = frame_.Base;
+        break;
+    }
+    CursorY = std::clamp(CursorY, frame_.Top, std::max(frame_.Top, frame_.Base));
+    if (CursorY != frame_.Base)
+        toggleReadLine();
+}
+
+void TForm2::PaintBox1MouseUp(Qt::MouseButton button, int paintBoxY)
+{
+    if (!readLineAvailable())
+        return;
+    const int row = chartRowAt(paintBoxY);
+    if (!(frame_.Top < row && row < ChartBottom))
+        return;
+    if (CursorY != frame_.Base)
+        toggleReadLine();
+    CursorY = row;
+    if (button == Qt::LeftButton)
+        toggleReadLine();
+    else
+        CursorY = frame_.Base;
+}
+
+// Keys released in the window move the line; keys typed into an entry
+// field belong to the field.
+void TForm2::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    MoveReadLine(event->key());
 }

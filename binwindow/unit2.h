@@ -255,11 +255,17 @@ public:
     void SpeedButton7Click();
     void SpeedButton8Click();
     void SpeedButton9Click();
+    void SpeedButton10Click();
+    // The read-off line: a key released in the window (FormKeyUp) and a
+    // mouse button released over the chart at a row of PaintBox1.
+    void MoveReadLine(int key);
+    void PaintBox1MouseUp(Qt::MouseButton button, int paintBoxY);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
@@ -302,6 +308,14 @@ private:
     void Edit1KeyPress(QChar &key);
     void Edit2KeyPress(QChar &key);
     void Edit3KeyPress(QChar &key);
+    void Edit4KeyPress(QChar &key);
+    bool testGraphReadable() const;
+    int chartRowAt(int paintBoxY) const;
+    bool readLineAvailable() const;
+    void toggleReadLine();
+    void Edit2Action(const QString &text);
+    void ReadY(const QString &text);
+    void ReadX(const QString &text);
     void RegionEntry(const QString &text);
     void LargestMiddleWithout(const QString &text);
     void MiddleRegionForPercent(const QString &text);

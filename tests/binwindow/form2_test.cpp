@@ -27,7 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace Erkl;
@@ -411,6 +414,234 @@ TEST_F(Form2Test, RegionButtonsDoNothingButClearWhileAFieldFailed)
     EXPECT_EQ(Unit2::RegionKind, 1);
 }
 
+// Testgraf's x and y rows after the middle region of 20 balls at 1/2:
+// 6..14, whose chance at 1/2 is 1 - 2 * 21700 / 2^20 = 0.95861.
+TEST_F(Form2Test, TestgrafReadsYForTypedXAndXForTypedY)
+{
+    ToolMode = Tool::Testgraf;
+    SampleSizeReal = 20;
+    Proportion = 0.5;
+    AcceptChance = 0.95;
+    Field1Ok = Field2Ok = Field3Ok = true;
+    InputCancelled = false;
+    form->ShowTool();
+    form->BitBtn1Click();
+    for (QWidget *row : std::initializer_list<QWidget *>{form->Edit2, form->SpeedButton8, form->Edit4,
+                                                         form->SpeedButton10})
+        EXPECT_TRUE(row->isEnabled());
+    QStringList memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), 2);
+
+    QTest::keyClicks(form->Edit2, "0,5a");
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("0.5"));
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    memo << u8(" ") << u8("  Område: 6..14") << u8(" x= 0.5000   y= 0.9586");
+    EXPECT_EQ(linesOf(form->Memo1), memo);
+    EXPECT_EQ(Proportion, 0.5);
+
+    // y at the hypothesis chance gives the hypothesis share; below it two.
+    QTest::keyClicks(form->Edit4, "0.9586");
+    QTest::keyClick(form->Edit4, Qt::Key_Return);
+    memo << u8(" y= 0.9586   x= 0.500");
+    EXPECT_EQ(linesOf(form->Memo1), memo);
+    form->Edit4->clear();
+    QTest::keyClicks(form->Edit4, "0,5");
+    form->SpeedButton10->click();
+    memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), 7);
+    EXPECT_TRUE(memo.last().startsWith(u8(" y= 0.5000   x1= 0.")));
+    EXPECT_TRUE(memo.last().contains(u8("; x2= 0.")));
+
+    // Out of range: the message, and nothing written.
+    form->Edit2->clear();
+    QTest::keyClicks(form->Edit2, "100");
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    form->Edit4->clear();
+    QTest::keyClicks(form->Edit4, "0");
+    form->SpeedButton10->click();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, u8(" x SKAL opfylde: 0<x<1 "));
+    EXPECT_EQ(messages[1].text, u8(" y SKAL opfylde: 0<y<1 "));
+    EXPECT_EQ(messages[0].caption, u8("Ups"));
+    EXPECT_EQ(messages[1].caption, u8("Ups"));
+    EXPECT_EQ(linesOf(form->Memo1), memo);
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("100"));
+
+    // An empty or lone-blank field does nothing on Enter, nor does the x
+    // button; the y button reads the empty text and refuses it.
+    for (const QString &text : {QString(), QStringLiteral(" ")}) {
+        form->Edit2->setText(text);
+        form->Edit4->setText(text);
+        QTest::keyClick(form->Edit2, Qt::Key_Return);
+        QTest::keyClick(form->Edit4, Qt::Key_Return);
+        form->SpeedButton8->click();
+    }
+    EXPECT_EQ(messages.size(), 2u);
+    form->Edit4->clear();
+    form->SpeedButton10->click();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2].text, u8(" y SKAL opfylde: 0<y<1 "));
+    EXPECT_EQ(linesOf(form->Memo1), memo);
+
+    // A new region starts a new log with its own heading.
+    form->BitBtn2Click();
+    form->Edit4->setText(QStringLiteral("0.5"));
+    form->SpeedButton10->click();
+    memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), 5);
+    EXPECT_EQ(memo[3], u8(" Område: 0..14"));
+    EXPECT_TRUE(memo[4].startsWith(u8(" y= 0.5000   x= 0.")));
+}
+
+// The chart rows of now that differ from before; each must be inverted from
+// the frame's left to its right edge. placement maps chart rows and columns
+// to pane pixels; the image holds devicePixelRatio image pixels per pane pixel.
+QList<int> invertedRows(const QImage &now, const QImage &before, const Unit2::ChartFrame &f,
+                        const Unit2::ChartPlacement &placement)
+{
+    QList<int> rows;
+    if (now.size() != before.size())
+        return {-1};
+    const qreal dpr = now.devicePixelRatio();
+    for (int y = 0; y < now.height(); ++y) {
+        if (std::memcmp(now.constScanLine(y), before.constScanLine(y), static_cast<size_t>(now.bytesPerLine())) == 0)
+            continue;
+        const int row = placement.toLogical(QPoint(0, static_cast<int>(y / dpr))).y();
+        if (!rows.contains(row))
+            rows << row;
+        for (int x = f.Left + 1; x < f.Right; ++x) {
+            const int px = static_cast<int>(std::floor(placement.toPixel(QPointF(x + 0.5, 0)).x() * dpr));
+            if (((now.pixel(px, y) ^ before.pixel(px, y)) & 0xFFFFFF) != 0xFFFFFF)
+                return {-2};
+        }
+    }
+    return rows;
+}
+
+// The same for a copied chart, drawn at scale from the chart's own origin.
+QList<int> invertedRows(const QImage &now, const QImage &before, const Unit2::ChartFrame &f, qreal scale)
+{
+    Unit2::ChartPlacement copy;
+    copy.Scale = scale / now.devicePixelRatio();
+    return invertedRows(now, before, f, copy);
+}
+
+// Whether the inverted rows show one line on row: scaled to the pane, a line
+// as wide as the chart's other lines may straddle row and a neighbour.
+bool lineOnRow(const QList<int> &rows, int row)
+{
+    if (row == 0)
+        return rows.isEmpty();
+    if (!rows.contains(row) || rows.size() > 2)
+        return false;
+    return std::all_of(rows.begin(), rows.end(), [row](int r) { return std::abs(r - row) <= 1; });
+}
+
+// A click on the chart's row: the pane pixel at the middle of that row.
+void clickChart(TForm2 *form, Qt::MouseButton button, int row)
+{
+    const QPointF pixel = form->Placement().toPixel(QPointF(200, row + 0.5));
+    QTest::mouseClick(form->PaintBox1, button, {}, pixel.toPoint());
+}
+
+// The read-off line on the test graph: laid, moved and removed by the mouse
+// and the keys, each time only its row inverted, and the image back to its
+// bytes once it is gone; a copied chart carries it.
+TEST_F(Form2Test, ReadLineInvertsOneRowAndLeavesTheChartAsItWas)
+{
+    ToolMode = Tool::Testgraf;
+    SampleSizeReal = 20;
+    Proportion = 0.5;
+    AcceptChance = 0.95;
+    Field1Ok = Field2Ok = Field3Ok = true;
+    InputCancelled = false;
+    form->ShowTool();
+    form->BitBtn1Click();
+    const QImage before = form->Bitmap().copy();
+    const Unit2::ChartFrame f = form->Frame();
+    ASSERT_LT(f.Top, Unit2::ChartBottom);
+    ASSERT_LE(Unit2::ChartBottom, f.Base);
+    form->CopyChart();
+    const QImage copyWithout = copiedImage;
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        int row; // the line's row afterwards, 0 for none
+    };
+    const Step steps[] = {
+        {"Page Up from no line", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_PageUp); }, f.Top},
+        {"Page Up at the top", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_PageUp); }, f.Top},
+        {"Down", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_Down); }, f.Top + 1},
+        {"Page Down", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_PageDown); }, f.Top + 11},
+        {"Up", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_Up); }, f.Top + 10},
+        {"another key", [&] { QTest::keyClick(form->PaintBox1, Qt::Key_A); }, 0},
+        {"left click", [&] { clickChart(form, Qt::LeftButton, 200); }, 200},
+        {"left click elsewhere", [&] { clickChart(form, Qt::LeftButton, 250); }, 250},
+        {"click at the chart's bottom", [&] { clickChart(form, Qt::LeftButton, Unit2::ChartBottom); }, 250},
+        {"click on the top row", [&] { clickChart(form, Qt::LeftButton, f.Top); }, 250},
+        {"right click", [&] { clickChart(form, Qt::RightButton, 210); }, 0},
+        {"left click again", [&] { clickChart(form, Qt::LeftButton, 201); }, 201},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_TRUE(lineOnRow(invertedRows(form->Bitmap(), before, f, form->Placement()), step.row))
+            << invertedRows(form->Bitmap(), before, f, form->Placement()).size();
+        EXPECT_EQ(Unit2::CursorY == f.Base || Unit2::CursorY == 0, step.row == 0);
+    }
+    // Page Down past the base row takes the line away.
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(form->PaintBox1, Qt::Key_PageDown);
+    EXPECT_EQ(Unit2::CursorY, f.Base);
+    EXPECT_EQ(form->Bitmap(), before);
+
+    clickChart(form, Qt::LeftButton, 201);
+    form->CopyChart();
+    // The copy is drawn at a larger scale: its line, as wide as its other
+    // lines, straddles the row.
+    const QList<int> copied = invertedRows(copiedImage, copyWithout, f, Platform::ChartCopyScale);
+    EXPECT_TRUE(lineOnRow(copied, 201)) << copied.size();
+    EXPECT_TRUE(lineOnRow(invertedRows(form->Bitmap(), before, f, form->Placement()), 201))
+        << "copying leaves the window's line";
+
+    // A redrawn chart has no line; the next key starts from none.
+    form->Redraw();
+    EXPECT_EQ(form->Bitmap(), before);
+    QTest::keyClick(form->PaintBox1, Qt::Key_Down);
+    EXPECT_TRUE(lineOnRow(invertedRows(form->Bitmap(), before, f, form->Placement()), f.Top));
+
+    // Keys typed into an entry field stay there.
+    form->Edit2->setFocus();
+    QTest::keyClick(form->Edit2, Qt::Key_Up);
+    EXPECT_EQ(Unit2::CursorY, f.Top);
+}
+
+// Every chart takes the line but the Konfidens chart; no chart, no line.
+TEST_F(Form2Test, ReadLineOnTheBinModelChartButNotOnKonfidens)
+{
+    showModelKnown(100, 0.5);
+    const QImage model = form->Bitmap().copy();
+    QTest::keyClick(form->PaintBox1, Qt::Key_PageUp);
+    EXPECT_TRUE(lineOnRow(invertedRows(form->Bitmap(), model, form->Frame(), form->Placement()), form->Frame().Top));
+    clickChart(form, Qt::RightButton, form->Frame().Top + 5);
+    EXPECT_EQ(form->Bitmap(), model);
+
+    showKonfidens();
+    const QImage konfidens = form->Bitmap().copy();
+    clickChart(form, Qt::LeftButton, 200);
+    QTest::keyClick(form->PaintBox1, Qt::Key_PageUp);
+    EXPECT_EQ(Unit2::CursorY, 0);
+    EXPECT_EQ(form->Bitmap(), konfidens);
+
+    ToolMode = Tool::None;
+    InputCancelled = true;
+    form->ShowTool();
+    clickChart(form, Qt::LeftButton, 200);
+    QTest::keyClick(form->PaintBox1, Qt::Key_PageUp);
+    EXPECT_EQ(Unit2::CursorY, 0);
+}
+
 // A designed test: the window shows its size, region and requirements and
 // draws its test graph at once.
 TEST_F(Form2Test, BinTestWritesItsLinesAndDrawsItsGraph)
@@ -448,6 +679,16 @@ TEST_F(Form2Test, BinTestWritesItsLinesAndDrawsItsGraph)
     form->DrawChartForPrinter(canvas);
     EXPECT_NE(canvas.findText(AcceptRegionText), nullptr);
     EXPECT_TRUE(AcceptRegionText.startsWith(u8("Godtagelsesområde: ") + LowText + u8("..") + HighText + u8(" (")));
+
+    // x typed gives y under the designed region, without a region heading.
+    EXPECT_TRUE(form->Edit2->isEnabled());
+    QTest::keyClicks(form->Edit2, "0.2");
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    const QStringList memo = linesOf(form->Memo1);
+    ASSERT_EQ(memo.size(), 6);
+    EXPECT_TRUE(memo.last().startsWith(u8(" x= 0.2000   y= 0.")));
+    EXPECT_FALSE(Unit2::FirstReading);
+    EXPECT_EQ(Proportion, 0.3);
 
     // "Detaljer" switches the automatic range: the drawing changes.
     const QImage detailed = form->Bitmap();

@@ -11,10 +11,9 @@
 
 namespace Erkl {
 
-void BinCdfTable::checkIndex(int k)
+void BinCdfTable::indexOutside(int k)
 {
-    if (k < First || k > Last)
-        qFatal("BinCdf: index %d outside %d..%d", k, First, Last);
+    qFatal("BinCdf: index %d outside %d..%d", k, First, Last);
 }
 
 void BinCdfTable::fill(int from, int to, double value)
@@ -115,9 +114,13 @@ inline long double logRatio(int n, int k)
 // once the sum passes 0.99995 the rest of the table is exactly 1 (or 0
 // mirrored), so the table is exact up to a dropped mass below 0.00005.
 // ratios, when given, holds logRatio(n, k) at index k for k = 1..n.
-void buildTable(int n, double p, bool mirrored, const long double *ratios)
+// An unmirrored build may stop once entries -1..upTo are in place: they are
+// then the same as in a full build, and the entries above are left as they
+// were.
+void buildTable(int n, double p, bool mirrored, const long double *ratios, int upTo = MaxTableSize)
 {
     Q_ASSERT(n >= 1 && n <= MaxTableSize);
+    const int last = mirrored ? n : std::min(upTo, n);
     auto step = [&](int k) { return ratios ? ratios[k] : logRatio(n, k); };
     auto store = [&](int k, double s) {
         if (mirrored)
@@ -138,6 +141,8 @@ void buildTable(int n, double p, bool mirrored, const long double *ratios)
     while (L < -14 && k < n) {
         store(k, 0.0);
         ++k;
+        if (k > last)
+            return;
         L = static_cast<double>(L + r + step(k));
     }
 
@@ -145,6 +150,8 @@ void buildTable(int n, double p, bool mirrored, const long double *ratios)
     while (k < n) {
         store(k, S);
         ++k;
+        if (k > last)
+            return;
         L = static_cast<double>(L + r + step(k));
         S = static_cast<double>(S + std::exp(static_cast<long double>(L)));
         if (S > 0.99995)
@@ -156,8 +163,8 @@ void buildTable(int n, double p, bool mirrored, const long double *ratios)
     if (mirrored) {
         for (int j = n - 1 - k; j >= 0; --j)
             BinCdf[j] = 0.0;
-    } else if (k <= n) {
-        BinCdf.fill(k, n, 1.0);
+    } else if (k <= last) {
+        BinCdf.fill(k, last, 1.0);
     }
 }
 
@@ -218,15 +225,36 @@ const long double *ratiosFor(int n)
     return cached.data();
 }
 
-// Is x inside the middle region of the table just built? This is the
-// membership test of the confidence scan, with the region found exactly as
-// MiddleRegion finds it.
+// Is x inside the middle region a..b that MiddleRegion finds in the table
+// just built (n = SampleSizeReal)? Only entries 0..x are read: a <= x needs
+// an entry above h at or below x, and x <= b needs no entry above 1 - h
+// from a + 1 up to x - 1, since b is the first such entry (or n, or a + 1).
 bool regionHolds(int x, double alpha)
 {
+    const double h = alpha / 2;
+    const long double upperLimit = 1.0L - h;
+    const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
     int a = 0;
-    int b = 0;
-    MiddleRegion(a, b, alpha);
-    return a <= x && x <= b;
+    while (a < n && a <= x && !(BinCdf[a] > h))
+        ++a;
+    if (a >= n || a > x)
+        return false;
+    for (int k = a + 1; k < x; ++k)
+        if (BinCdf[k] > upperLimit)
+            return false;
+    return true;
+}
+
+// Chernoff's bound on the lower tail: P(X <= m) <= exp(-n KL(m/n, p)) for m/n < p.
+long double lowerTailBound(int m, int n, long double p)
+{
+    const long double s = static_cast<long double>(m) / n;
+    if (s >= p)
+        return 1.0L;
+    long double kl = (1 - s) * std::log((1 - s) / (1 - p));
+    if (s > 0)
+        kl += s * std::log(s / p);
+    return std::exp(-n * kl);
 }
 
 // Chernoff's bound on the upper tail: P(X >= m) <= exp(-n KL(m/n, p)) for m/n > p.
@@ -251,12 +279,14 @@ constexpr double PruneSmallestTail = 0.001;
 constexpr double PruneLargestTail = 0.4;
 constexpr int PruneBoundDivisor = 8;
 
-// The scan walks the grid of shares from below. Where Chernoff's bound shows
-// P(X >= x - 1) <= h/8 (h = alpha/2), the table would put the whole middle
-// region below x, since it is exact to within 0.00005: those grid points
-// cannot start the interval and their tables are not built. Every other grid
-// point is judged on the exact table, with the table's log steps computed
-// once per n, so the limits are the same as those of a full scan.
+// The scan walks the grid of shares from below. Where Chernoff's bounds show
+// P(X >= x - 1) <= h/8 or, before the interval starts, P(X <= x) <= h/8
+// (h = alpha/2), the table would put the whole middle region below x or
+// above it, since it is exact to within 0.00005: those grid points cannot
+// start the interval and their tables are not built. Every other grid point
+// is judged on the exact table, with the table's log steps computed once per
+// n and, below one half, only up to entry x, which is all the judgement
+// reads; so the limits are the same as those of a full scan.
 void ConfidenceLimits(double &lower, double &upper, double level)
 {
     const int n = SampleSize;
@@ -280,18 +310,20 @@ void ConfidenceLimits(double &lower, double &upper, double level)
         state = State::Inside;
 
     const long double *ratios = ratiosFor(n);
-    bool built = false;
+    const long double bound = h / PruneBoundDivisor;
+    bool wholeTable = false;
     do {
         Proportion = Proportion + stepSize;
-        const bool surelyBelow = state == State::Searching && mayPrune && x >= 2
-                                 && upperTailBound(x - 1, n, Proportion) <= h / PruneBoundDivisor;
+        const bool skip = state == State::Searching && mayPrune
+                          && ((x >= 2 && upperTailBound(x - 1, n, Proportion) <= bound)
+                              || lowerTailBound(x, n, Proportion) <= bound);
         bool holds = false;
-        if (!surelyBelow) {
-            buildTable(n, Proportion > 0.5 ? 1.0 - Proportion : Proportion, Proportion > 0.5, ratios);
-            built = true;
+        wholeTable = false;
+        if (!skip) {
+            const bool mirrored = Proportion > 0.5;
+            buildTable(n, mirrored ? 1.0 - Proportion : Proportion, mirrored, ratios, x);
+            wholeTable = mirrored;
             holds = regionHolds(x, alpha);
-        } else {
-            built = false;
         }
         if (holds) {
             if (state == State::Searching) {
@@ -305,8 +337,8 @@ void ConfidenceLimits(double &lower, double &upper, double level)
         }
     } while (state != State::Done && static_cast<long double>(Proportion) + stepSize < 1.0L);
 
-    if (!built)
-        BuildBinCdf(n, Proportion); // leave the table of the last share scanned
+    if (!wholeTable)
+        buildTable(n, Proportion > 0.5 ? 1.0 - Proportion : Proportion, Proportion > 0.5, ratios);
 
     if (state == State::Searching)
         upper = lower;

@@ -40,7 +40,14 @@ public:
     void fill(int from, int to, double value);
 
 private:
-    static void checkIndex(int k);
+    // Inline so that the table's readers in the searches stay cheap; the
+    // stop itself is out of line.
+    static void checkIndex(int k)
+    {
+        if (k < First || k > Last) [[unlikely]]
+            indexOutside(k);
+    }
+    [[noreturn]] static void indexOutside(int k);
     std::array<double, Last - First + 1> values_{};
 };
 

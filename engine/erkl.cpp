@@ -208,6 +208,39 @@ void MiddleRegion(int &a, int &b, double alpha)
     b = k;
 }
 
+// Every entry below the old a is at most the old h, so at most the new one;
+// the old b, when below n, is above the old 1 - h and so above the new one.
+void NarrowingMiddleRegions::regionAt(double alpha, int &a, int &b)
+{
+    const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
+    if (!started_ || !(alpha >= alpha_) || a_ < 0 || a_ > n || b_ > n) {
+        MiddleRegion(a_, b_, alpha);
+    } else {
+        const double h = alpha / 2;
+        const long double upperLimit = 1.0L - h;
+        int k = a_;
+        while (k < n && !(BinCdf[k] > h))
+            ++k;
+        const int oldB = b_;
+        a_ = k;
+        if (a_ >= n) {
+            b_ = a_;
+        } else {
+            // Up to the old b, when it lies above the new a, the first entry
+            // above the new 1 - h; the old b itself is one.
+            const int stop = oldB > a_ && oldB < n ? oldB : n;
+            k = a_ + 1;
+            while (k < stop && !(BinCdf[k] > upperLimit))
+                ++k;
+            b_ = k;
+        }
+    }
+    started_ = true;
+    alpha_ = alpha;
+    a = a_;
+    b = b_;
+}
+
 namespace {
 
 // ln((n - k + 1) / k) for k = 1..n, kept for the last n asked: a confidence

@@ -214,6 +214,22 @@ inline double StoredShare(int count, int n)
 // always holds at least two counts unless a = n.
 void MiddleRegion(int &a, int &b, double alpha);
 
+// The middle regions of the current BinCdf for a rising alpha, each the same
+// a..b as MiddleRegion gives, found from the ends of the one before: the
+// lower end only moves up, and the upper end lies at or below the old one
+// unless the new lower end lifts it. An alpha below the last one, or the
+// first call, scans from the start.
+class NarrowingMiddleRegions {
+public:
+    void regionAt(double alpha, int &a, int &b);
+
+private:
+    bool started_ = false;
+    double alpha_ = 0.0;
+    int a_ = 0;
+    int b_ = 0;
+};
+
 // The confidence interval for ObservedCount red balls among SampleSize at
 // the given level, scanning the share in steps of 0.001 (ConfDecimals 3) or
 // 0.0001 (4). The caller sets SampleSizeReal := SampleSize and

@@ -107,6 +107,52 @@ TEST(MiddleRegion, TailsStayWithinHalfAlpha)
     }
 }
 
+// The regions of every level from 99.9 % down to 0.1 % in steps of 0.1, found
+// one from the other, against MiddleRegion on its own; tables up to the
+// largest, shares at both ends, and a last level that rises again.
+TEST(NarrowingMiddleRegions, SameRegionsAsMiddleRegionAtEveryLevel)
+{
+    struct Model {
+        int n;
+        double p;
+    };
+    for (const Model m : {Model{1, 0.5}, Model{2, 0.3}, Model{3, 0.999}, Model{10, 0.5}, Model{57, 0.0001},
+                          Model{1000, 0.0009}, Model{50000, 0.9999}, Model{98135, 0.99}, Model{100000, 0.5},
+                          Model{100000, 0.0001}, Model{100000, 0.9999}}) {
+        SampleSizeReal = m.n;
+        double p = m.p;
+        BuildBinCdf(m.n, p);
+        NarrowingMiddleRegions regions;
+        for (int tenths : {999, 998, 990, 975, 900, 500, 499, 100, 10, 2, 1, 950}) {
+            Region expected;
+            MiddleRegion(expected.a, expected.b, 1.0 - tenths / 1000.0);
+            Region found;
+            regions.regionAt(1.0 - tenths / 1000.0, found.a, found.b);
+            ASSERT_EQ(found.a, expected.a) << "n = " << m.n << ", p = " << m.p << ", level = " << tenths;
+            ASSERT_EQ(found.b, expected.b) << "n = " << m.n << ", p = " << m.p << ", level = " << tenths;
+        }
+    }
+}
+
+TEST(NarrowingMiddleRegions, AnyTableGivesWhatMiddleRegionGives)
+{
+    // Entries that fall and rise again: the regions still match level by level.
+    SampleSizeReal = 8;
+    const std::vector<double> entries{0.0, 0.3, 0.1, 0.6, 0.99, 0.4, 0.999, 0.7, 1.0};
+    for (int k = 0; k <= 8; ++k)
+        BinCdf[k] = entries[static_cast<std::size_t>(k)];
+    BinCdf[-1] = 0.0;
+    NarrowingMiddleRegions regions;
+    for (int tenths = 999; tenths >= 1; --tenths) {
+        Region expected;
+        MiddleRegion(expected.a, expected.b, 1.0 - tenths / 1000.0);
+        Region found;
+        regions.regionAt(1.0 - tenths / 1000.0, found.a, found.b);
+        ASSERT_EQ(found.a, expected.a) << "level = " << tenths;
+        ASSERT_EQ(found.b, expected.b) << "level = " << tenths;
+    }
+}
+
 TEST(SampleSizeForWidth, ResultIsTheLowerEndOfTheFittingRun)
 {
     for (double share : {0.5, 0.1, 0.02, 0.87, 0.9999}) {

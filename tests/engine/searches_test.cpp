@@ -1,6 +1,7 @@
 // Middle regions, the sample-size search and the count searches of the test
 // design.
 #include "erkl.h"
+#include "straightsamplesize.h"
 #include "textnum.h"
 
 #include <gtest/gtest.h>
@@ -347,4 +348,79 @@ TEST(CountForChance, SameCountAsAPlainScanFromZero)
             }
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Against the step-by-step search: the same size, region, texts, flags and
+// last table, bit for bit.
+
+namespace {
+
+struct SearchOutcome {
+    int n = 0;
+    bool cancelled = false;
+    double low = 0;
+    double high = 0;
+    double sizeReal = 0;
+    QString lowText;
+    QString highText;
+    std::vector<double> table;
+};
+
+SearchOutcome searchWith(int (*search)(), double share, double level, double width)
+{
+    BinCdf.fill(-1, MaxTableSize, 0.5);
+    LowText.clear();
+    HighText.clear();
+    BoxProportion = share;
+    Proportion = share;
+    MiddleChance = level;
+    MiddleWidth = width;
+    InputCancelled = false;
+    SearchOutcome o;
+    o.n = search();
+    o.cancelled = InputCancelled;
+    o.low = MiddleLowShare;
+    o.high = MiddleHighShare;
+    o.sizeReal = SampleSizeReal;
+    o.lowText = LowText;
+    o.highText = HighText;
+    if (!o.cancelled || o.n == MaxTableSize + 1)
+        o.table = tableCopy(std::min(o.n, MaxTableSize));
+    EXPECT_EQ(Proportion, share);
+    return o;
+}
+
+void expectSameSearch(double share, double level, double width)
+{
+    SCOPED_TRACE(::testing::Message() << "p = " << share << ", level = " << level << ", width = " << width);
+    const SearchOutcome fast = searchWith(&SampleSizeForWidth, share, level, width);
+    const SearchOutcome straight = searchWith(&StraightSearch::SampleSizeForWidth, share, level, width);
+    EXPECT_EQ(fast.n, straight.n);
+    EXPECT_EQ(fast.cancelled, straight.cancelled);
+    EXPECT_EQ(fast.low, straight.low);
+    EXPECT_EQ(fast.high, straight.high);
+    EXPECT_EQ(fast.sizeReal, straight.sizeReal);
+    EXPECT_EQ(fast.lowText, straight.lowText);
+    EXPECT_EQ(fast.highText, straight.highText);
+    EXPECT_TRUE(fast.table == straight.table) << "the last tables differ";
+}
+
+} // namespace
+
+TEST(SampleSizeForWidth, SameAsTheStepByStepSearch)
+{
+    // The search that tries the most sizes, its mirror, sizes near and past
+    // the table's end, both ends of the share range, every level's extremes.
+    struct Case {
+        double share;
+        double level;
+        double width;
+    };
+    for (const Case c : {Case{0.4988, 0.5, 0.002191}, Case{0.5012, 0.5, 0.002191}, Case{0.5, 0.95, 0.00653},
+                         Case{0.5, 0.999, 0.0214}, Case{0.5, 0.95, 0.0062}, Case{0.3, 0.75, 0.01},
+                         Case{0.0001, 0.95, 0.001}, Case{0.9999, 0.999, 0.001}, Case{0.9999, 0.5, 0.5},
+                         Case{0.01, 0.999, 0.004}, Case{0.99, 0.5, 0.001}, Case{0.1234, 0.8765, 0.0123},
+                         Case{0.5, 0.5, 0.5}, Case{0.7, 0.9, 0.003}})
+        expectSameSearch(c.share, c.level, c.width);
 }

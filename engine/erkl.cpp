@@ -304,84 +304,6 @@ long double upperTailBound(int m, int n, long double p)
 
 } // namespace
 
-// Where the scan may skip a table (h = alpha / 2): the skip is sound while
-// the table's error of 0.00005 is small against h / 8 and 1 - h / 8 stays
-// above h (about 0.00006 < h < 0.88); these bounds keep a wide margin inside
-// that range and hold every level the program offers (h = 0.005 to 0.25).
-constexpr double PruneSmallestTail = 0.001;
-constexpr double PruneLargestTail = 0.4;
-constexpr int PruneBoundDivisor = 8;
-
-// The scan walks the grid of shares from below. Where Chernoff's bounds show
-// P(X >= x - 1) <= h/8 or, before the interval starts, P(X <= x) <= h/8
-// (h = alpha/2), the table would put the whole middle region below x or
-// above it, since it is exact to within 0.00005: those grid points cannot
-// start the interval and their tables are not built. Every other grid point
-// is judged on the exact table, with the table's log steps computed once per
-// n and, below one half, only up to entry x, which is all the judgement
-// reads; so the limits are the same as those of a full scan.
-void ConfidenceLimits(double &lower, double &upper, double level)
-{
-    const int n = SampleSize;
-    const double alpha = 1.0 - level;
-    const double h = alpha / 2;
-    const bool mayPrune = h >= PruneSmallestTail && h <= PruneLargestTail;
-
-    if (n / 2 < ObservedCount)
-        ObservedCount = n - ObservedCount;
-    const int x = ObservedCount;
-
-    Proportion = 0.0;
-    const double stepSize = ConfidenceStep(ConfDecimals);
-    enum class State { Searching, Inside, Done };
-    State state = State::Searching;
-    // When no grid share has the count in its region, the interval collapses
-    // onto its lower end instead of being left undefined.
-    lower = 0.0;
-    upper = 0.0;
-    if (x == 0)
-        state = State::Inside;
-
-    const long double *ratios = ratiosFor(n);
-    const long double bound = h / PruneBoundDivisor;
-    bool wholeTable = false;
-    do {
-        Proportion = Proportion + stepSize;
-        const bool skip = state == State::Searching && mayPrune
-                          && ((x >= 2 && upperTailBound(x - 1, n, Proportion) <= bound)
-                              || lowerTailBound(x, n, Proportion) <= bound);
-        bool holds = false;
-        wholeTable = false;
-        if (!skip) {
-            const bool mirrored = Proportion > 0.5;
-            buildTable(n, mirrored ? 1.0 - Proportion : Proportion, mirrored, ratios, x);
-            wholeTable = mirrored;
-            holds = regionHolds(x, alpha);
-        }
-        if (holds) {
-            if (state == State::Searching) {
-                lower = Proportion;
-                state = State::Inside;
-            }
-            if (state == State::Inside)
-                upper = Proportion;
-        } else if (state == State::Inside) {
-            state = State::Done;
-        }
-    } while (state != State::Done && static_cast<long double>(Proportion) + stepSize < 1.0L);
-
-    if (!wholeTable)
-        buildTable(n, Proportion > 0.5 ? 1.0 - Proportion : Proportion, Proportion > 0.5, ratios);
-
-    if (state == State::Searching)
-        upper = lower;
-    if (ObservedCountOrig != ObservedCount) {
-        const double reflectedLower = 1.0 - upper;
-        upper = 1.0 - lower;
-        lower = reflectedLower;
-    }
-}
-
 namespace {
 
 struct Region {
@@ -389,17 +311,8 @@ struct Region {
     int b = 0;
 };
 
-Region regionAt(int n, double level)
-{
-    SampleSizeReal = n;
-    BuildBinCdf(n, Proportion);
-    Region region;
-    MiddleRegion(region.a, region.b, 1.0 - level);
-    return region;
-}
-
-// The sample-size search judges many sizes on their middle regions alone.
-// For those it sums only the terms from the first one of at least e^-14
+// The confidence scan and the sample-size search judge many tables on their
+// middle regions alone. For those QuickRegions sums only the terms from the first one of at least e^-14
 // (found from the exact log probability) up to where the sum passes 0.99995,
 // in double with each term from the one before. The log steps of the full
 // build round to double at every term, which moves its log terms by at most
@@ -513,6 +426,110 @@ bool QuickRegions::regionAt(int n, double share, double level, Region &region)
         return true;
     }
     return firstAbove(region.a + 1, 1.0L - h, region.b);
+}
+
+} // namespace
+
+// Below this size a table up to the count costs less than QuickRegions'
+// log-gamma calls.
+constexpr int QuickJudgeSmallestSize = 1000;
+
+// Where the scan may skip a table (h = alpha / 2): the skip is sound while
+// the table's error of 0.00005 is small against h / 8 and 1 - h / 8 stays
+// above h (about 0.00006 < h < 0.88); these bounds keep a wide margin inside
+// that range and hold every level the program offers (h = 0.005 to 0.25).
+constexpr double PruneSmallestTail = 0.001;
+constexpr double PruneLargestTail = 0.4;
+constexpr int PruneBoundDivisor = 8;
+
+// The scan walks the grid of shares from below. Where Chernoff's bounds show
+// P(X >= x - 1) <= h/8 or, before the interval starts, P(X <= x) <= h/8
+// (h = alpha/2), the table would put the whole middle region below x or
+// above it, since it is exact to within 0.00005: those grid points cannot
+// start the interval and their tables are not built. Every other grid point
+// is judged on its middle region as QuickRegions finds it, or where that
+// cannot tell, on the exact table, with the table's log steps computed once
+// per n and, below one half, only up to entry x, which is all the judgement
+// reads; so the limits are the same as those of a full scan. The last share
+// scanned gets its full table.
+void ConfidenceLimits(double &lower, double &upper, double level)
+{
+    const int n = SampleSize;
+    const double alpha = 1.0 - level;
+    const double h = alpha / 2;
+    const bool mayPrune = h >= PruneSmallestTail && h <= PruneLargestTail;
+
+    if (n / 2 < ObservedCount)
+        ObservedCount = n - ObservedCount;
+    const int x = ObservedCount;
+
+    Proportion = 0.0;
+    const double stepSize = ConfidenceStep(ConfDecimals);
+    enum class State { Searching, Inside, Done };
+    State state = State::Searching;
+    // When no grid share has the count in its region, the interval collapses
+    // onto its lower end instead of being left undefined.
+    lower = 0.0;
+    upper = 0.0;
+    if (x == 0)
+        state = State::Inside;
+
+    const long double *ratios = ratiosFor(n);
+    const long double bound = h / PruneBoundDivisor;
+    QuickRegions quick;
+    const bool quickJudge = n >= QuickJudgeSmallestSize && std::nearbyint(SampleSizeReal) == n;
+    bool wholeTable = false;
+    do {
+        Proportion = Proportion + stepSize;
+        const bool skip = state == State::Searching && mayPrune
+                          && ((x >= 2 && upperTailBound(x - 1, n, Proportion) <= bound)
+                              || lowerTailBound(x, n, Proportion) <= bound);
+        bool holds = false;
+        wholeTable = false;
+        if (!skip) {
+            Region region;
+            if (quickJudge && quick.regionAt(n, Proportion, level, region)) {
+                holds = region.a <= x && x <= region.b;
+            } else {
+                const bool mirrored = Proportion > 0.5;
+                buildTable(n, mirrored ? 1.0 - Proportion : Proportion, mirrored, ratios, x);
+                wholeTable = mirrored;
+                holds = regionHolds(x, alpha);
+            }
+        }
+        if (holds) {
+            if (state == State::Searching) {
+                lower = Proportion;
+                state = State::Inside;
+            }
+            if (state == State::Inside)
+                upper = Proportion;
+        } else if (state == State::Inside) {
+            state = State::Done;
+        }
+    } while (state != State::Done && static_cast<long double>(Proportion) + stepSize < 1.0L);
+
+    if (!wholeTable)
+        buildTable(n, Proportion > 0.5 ? 1.0 - Proportion : Proportion, Proportion > 0.5, ratios);
+
+    if (state == State::Searching)
+        upper = lower;
+    if (ObservedCountOrig != ObservedCount) {
+        const double reflectedLower = 1.0 - upper;
+        upper = 1.0 - lower;
+        lower = reflectedLower;
+    }
+}
+
+namespace {
+
+Region regionAt(int n, double level)
+{
+    SampleSizeReal = n;
+    BuildBinCdf(n, Proportion);
+    Region region;
+    MiddleRegion(region.a, region.b, 1.0 - level);
+    return region;
 }
 
 // b/n - a/n, each share rounded to double as it is stored.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <vector>
 
 using namespace Erkl;
@@ -328,4 +329,16 @@ TEST(SameAsStraightScan, CountsNoGridShareHolds)
         expectSameScan(n, 16, level, 3);
     expectSameScan(n, 16, 0.5, 4);
     expectSameScan(n, n - 150, 0.5, 4);
+}
+
+TEST(SameAsStraightScan, RandomCountsOfLargeSamples)
+{
+    // Seeded sizes from a thousand balls up and counts anywhere, every level.
+    std::mt19937 random(14);
+    for (int i = 0; i < 8; ++i) {
+        const int n = std::uniform_int_distribution<int>(1000, 20000)(random);
+        const int x = std::uniform_int_distribution<int>(0, n)(random);
+        for (double level : ConfLevels)
+            expectSameScan(n, x, level, 3);
+    }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 using namespace Erkl;
@@ -423,4 +424,19 @@ TEST(SampleSizeForWidth, SameAsTheStepByStepSearch)
                          Case{0.01, 0.999, 0.004}, Case{0.99, 0.5, 0.001}, Case{0.1234, 0.8765, 0.0123},
                          Case{0.5, 0.5, 0.5}, Case{0.7, 0.9, 0.003}})
         expectSameSearch(c.share, c.level, c.width);
+}
+
+TEST(SampleSizeForWidth, SameAsTheStepByStepSearchOverRandomInputs)
+{
+    // Seeded, so a difference shows again on the next run; widths spread
+    // evenly in their logarithm, from sizes of a few balls to past the table.
+    std::mt19937 random(20260);
+    std::uniform_real_distribution<double> share(0.0001, 0.9999);
+    std::uniform_real_distribution<double> level(0.5, 0.999);
+    std::uniform_real_distribution<double> logWidth(std::log(0.003), std::log(0.5));
+    for (int i = 0; i < 40; ++i) {
+        const double p = share(random);
+        const double c = level(random);
+        expectSameSearch(p, c, std::exp(logWidth(random)));
+    }
 }

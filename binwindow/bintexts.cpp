@@ -227,13 +227,14 @@ MemoResult LargestMiddleWithout(const QString &text)
     // leaves it out. Every level is therefore tried, from 99.9 % down in
     // steps of 0.1 percentage points (counted as whole tenths, so that no
     // drift moves a region end), and the first that leaves x out is the
-    // largest.
+    // largest. Each level's region is found from the ends of the one above.
     constexpr int HighestTenths = 999;
     int tenths = HighestTenths;
     int a = 0;
     int b = 0;
+    NarrowingMiddleRegions regions;
     for (; tenths >= 1; --tenths) {
-        MiddleRegion(a, b, 1.0 - tenths / 1000.0);
+        regions.regionAt(1.0 - tenths / 1000.0, a, b);
         if (!(a <= x && x <= b))
             break;
     }

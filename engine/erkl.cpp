@@ -11,10 +11,9 @@
 
 namespace Erkl {
 
-void BinCdfTable::checkIndex(int k)
+void BinCdfTable::indexOutside(int k)
 {
-    if (k < First || k > Last)
-        qFatal("BinCdf: index %d outside %d..%d", k, First, Last);
+    qFatal("BinCdf: index %d outside %d..%d", k, First, Last);
 }
 
 void BinCdfTable::fill(int from, int to, double value)
@@ -115,9 +114,13 @@ inline long double logRatio(int n, int k)
 // once the sum passes 0.99995 the rest of the table is exactly 1 (or 0
 // mirrored), so the table is exact up to a dropped mass below 0.00005.
 // ratios, when given, holds logRatio(n, k) at index k for k = 1..n.
-void buildTable(int n, double p, bool mirrored, const long double *ratios)
+// An unmirrored build may stop once entries -1..upTo are in place: they are
+// then the same as in a full build, and the entries above are left as they
+// were.
+void buildTable(int n, double p, bool mirrored, const long double *ratios, int upTo = MaxTableSize)
 {
     Q_ASSERT(n >= 1 && n <= MaxTableSize);
+    const int last = mirrored ? n : std::min(upTo, n);
     auto step = [&](int k) { return ratios ? ratios[k] : logRatio(n, k); };
     auto store = [&](int k, double s) {
         if (mirrored)
@@ -138,6 +141,8 @@ void buildTable(int n, double p, bool mirrored, const long double *ratios)
     while (L < -14 && k < n) {
         store(k, 0.0);
         ++k;
+        if (k > last)
+            return;
         L = static_cast<double>(L + r + step(k));
     }
 
@@ -145,6 +150,8 @@ void buildTable(int n, double p, bool mirrored, const long double *ratios)
     while (k < n) {
         store(k, S);
         ++k;
+        if (k > last)
+            return;
         L = static_cast<double>(L + r + step(k));
         S = static_cast<double>(S + std::exp(static_cast<long double>(L)));
         if (S > 0.99995)
@@ -156,8 +163,8 @@ void buildTable(int n, double p, bool mirrored, const long double *ratios)
     if (mirrored) {
         for (int j = n - 1 - k; j >= 0; --j)
             BinCdf[j] = 0.0;
-    } else if (k <= n) {
-        BinCdf.fill(k, n, 1.0);
+    } else if (k <= last) {
+        BinCdf.fill(k, last, 1.0);
     }
 }
 
@@ -201,6 +208,39 @@ void MiddleRegion(int &a, int &b, double alpha)
     b = k;
 }
 
+// Every entry below the old a is at most the old h, so at most the new one;
+// the old b, when below n, is above the old 1 - h and so above the new one.
+void NarrowingMiddleRegions::regionAt(double alpha, int &a, int &b)
+{
+    const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
+    if (!started_ || !(alpha >= alpha_) || a_ < 0 || a_ > n || b_ > n) {
+        MiddleRegion(a_, b_, alpha);
+    } else {
+        const double h = alpha / 2;
+        const long double upperLimit = 1.0L - h;
+        int k = a_;
+        while (k < n && !(BinCdf[k] > h))
+            ++k;
+        const int oldB = b_;
+        a_ = k;
+        if (a_ >= n) {
+            b_ = a_;
+        } else {
+            // Up to the old b, when it lies above the new a, the first entry
+            // above the new 1 - h; the old b itself is one.
+            const int stop = oldB > a_ && oldB < n ? oldB : n;
+            k = a_ + 1;
+            while (k < stop && !(BinCdf[k] > upperLimit))
+                ++k;
+            b_ = k;
+        }
+    }
+    started_ = true;
+    alpha_ = alpha;
+    a = a_;
+    b = b_;
+}
+
 namespace {
 
 // ln((n - k + 1) / k) for k = 1..n, kept for the last n asked: a confidence
@@ -218,15 +258,36 @@ const long double *ratiosFor(int n)
     return cached.data();
 }
 
-// Is x inside the middle region of the table just built? This is the
-// membership test of the confidence scan, with the region found exactly as
-// MiddleRegion finds it.
+// Is x inside the middle region a..b that MiddleRegion finds in the table
+// just built (n = SampleSizeReal)? Only entries 0..x are read: a <= x needs
+// an entry above h at or below x, and x <= b needs no entry above 1 - h
+// from a + 1 up to x - 1, since b is the first such entry (or n, or a + 1).
 bool regionHolds(int x, double alpha)
 {
+    const double h = alpha / 2;
+    const long double upperLimit = 1.0L - h;
+    const int n = static_cast<int>(std::nearbyint(SampleSizeReal));
     int a = 0;
-    int b = 0;
-    MiddleRegion(a, b, alpha);
-    return a <= x && x <= b;
+    while (a < n && a <= x && !(BinCdf[a] > h))
+        ++a;
+    if (a >= n || a > x)
+        return false;
+    for (int k = a + 1; k < x; ++k)
+        if (BinCdf[k] > upperLimit)
+            return false;
+    return true;
+}
+
+// Chernoff's bound on the lower tail: P(X <= m) <= exp(-n KL(m/n, p)) for m/n < p.
+long double lowerTailBound(int m, int n, long double p)
+{
+    const long double s = static_cast<long double>(m) / n;
+    if (s >= p)
+        return 1.0L;
+    long double kl = (1 - s) * std::log((1 - s) / (1 - p));
+    if (s > 0)
+        kl += s * std::log(s / p);
+    return std::exp(-n * kl);
 }
 
 // Chernoff's bound on the upper tail: P(X >= m) <= exp(-n KL(m/n, p)) for m/n > p.
@@ -243,6 +304,136 @@ long double upperTailBound(int m, int n, long double p)
 
 } // namespace
 
+namespace {
+
+struct Region {
+    int a = 0;
+    int b = 0;
+};
+
+// The confidence scan and the sample-size search judge many tables on their
+// middle regions alone. For those QuickRegions sums only the terms from the first one of at least e^-14
+// (found from the exact log probability) up to where the sum passes 0.99995,
+// in double with each term from the one before. The log steps of the full
+// build round to double at every term, which moves its log terms by at most
+// n * 0.69 n * 2^-53 < 1e-6 for n <= 100000, and the first term kept may
+// differ by one, of at most e^-14 (about 8.3e-7); so each entry is within
+// 2e-6 of the full build's. Both tables are made of rising sums, zeros below
+// and ones above (mirrored for p > 0.5), so the first entry above a limit is
+// the same in both whenever the entries on either side of it are further
+// than RegionMargin from the limit; otherwise the full build decides.
+constexpr double RegionMargin = 1e-5;
+
+class QuickRegions {
+public:
+    // The region of size n at the level, or false where only a full build can
+    // tell.
+    bool regionAt(int n, double share, double level, Region &region);
+
+private:
+    double at(int j) const
+    {
+        return mirrored_ ? 1.0 - sums_[static_cast<std::size_t>(n_ - 1 - j - first_)]
+                         : sums_[static_cast<std::size_t>(j - first_)];
+    }
+    // The first j in from..n - 1 whose entry lies above limit, n when none;
+    // false when an entry next to the answer lies within the margin.
+    bool firstAbove(int from, long double limit, int &found) const;
+
+    int n_ = 0;
+    bool mirrored_ = false;
+    int first_ = 0;   // the first term summed
+    int lo_ = 0;      // entries lo_..hi_ hold sums; below 0, above 1
+    int hi_ = 0;
+    std::vector<double> sums_;
+};
+
+bool QuickRegions::firstAbove(int from, long double limit, int &found) const
+{
+    int j = std::max(from, lo_);
+    while (j <= hi_ && j < n_ && !(at(j) > limit))
+        ++j;
+    if (j >= n_) {
+        found = n_;
+    } else {
+        found = j;
+        if (j <= hi_ && !(at(j) > limit + RegionMargin))
+            return false;
+    }
+    const int before = std::min(j, n_) - 1;
+    if (before >= std::max(from, lo_) && before <= hi_ && !(at(before) < limit - RegionMargin))
+        return false;
+    return true;
+}
+
+bool QuickRegions::regionAt(int n, double share, double level, Region &region)
+{
+    const double h = (1.0 - level) / 2;
+    if (!(h >= 0.0004 && h <= 0.4) || n < 1 || n > MaxTableSize)
+        return false;
+    n_ = n;
+    mirrored_ = share > 0.5;
+    const long double p = mirrored_ ? 1.0 - share : share;
+    const long double q = 1.0L - p;
+    const long double logP = std::log(p);
+    const long double logQ = std::log(q);
+    const long double logNFactorial = std::lgamma(static_cast<long double>(n) + 1);
+    auto logTerm = [&](int k) {
+        return logNFactorial - std::lgamma(static_cast<long double>(k) + 1)
+               - std::lgamma(static_cast<long double>(n - k) + 1) + k * logP + (n - k) * logQ;
+    };
+    // The terms rise up to the mode, where one is at least 1/(n + 1) > e^-14.
+    int low = 0;
+    int high = std::min(n, static_cast<int>(std::floor((n + 1) * p)));
+    if (logTerm(high) < -14)
+        return false;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (logTerm(mid) < -14)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    first_ = low;
+
+    const double ratio = static_cast<double>(p / q);
+    double term = static_cast<double>(std::exp(logTerm(first_)));
+    double S = term;
+    int k = first_;
+    sums_.clear();
+    while (k < n) {
+        sums_.push_back(S);
+        ++k;
+        term *= static_cast<double>(n - k + 1) / k * ratio;
+        S += term;
+        if (S > 0.99995)
+            break;
+    }
+    sums_.push_back(S);
+    const int last = k;
+    if (mirrored_) {
+        lo_ = n - 1 - std::min(last, n - 1);
+        hi_ = n - 1 - first_;
+    } else {
+        lo_ = first_;
+        hi_ = std::min(last, n - 1);
+    }
+
+    if (!firstAbove(0, h, region.a))
+        return false;
+    if (region.a >= n) {
+        region.b = region.a;
+        return true;
+    }
+    return firstAbove(region.a + 1, 1.0L - h, region.b);
+}
+
+} // namespace
+
+// Below this size a table up to the count costs less than QuickRegions'
+// log-gamma calls.
+constexpr int QuickJudgeSmallestSize = 1000;
+
 // Where the scan may skip a table (h = alpha / 2): the skip is sound while
 // the table's error of 0.00005 is small against h / 8 and 1 - h / 8 stays
 // above h (about 0.00006 < h < 0.88); these bounds keep a wide margin inside
@@ -251,12 +442,16 @@ constexpr double PruneSmallestTail = 0.001;
 constexpr double PruneLargestTail = 0.4;
 constexpr int PruneBoundDivisor = 8;
 
-// The scan walks the grid of shares from below. Where Chernoff's bound shows
-// P(X >= x - 1) <= h/8 (h = alpha/2), the table would put the whole middle
-// region below x, since it is exact to within 0.00005: those grid points
-// cannot start the interval and their tables are not built. Every other grid
-// point is judged on the exact table, with the table's log steps computed
-// once per n, so the limits are the same as those of a full scan.
+// The scan walks the grid of shares from below. Where Chernoff's bounds show
+// P(X >= x - 1) <= h/8 or, before the interval starts, P(X <= x) <= h/8
+// (h = alpha/2), the table would put the whole middle region below x or
+// above it, since it is exact to within 0.00005: those grid points cannot
+// start the interval and their tables are not built. Every other grid point
+// is judged on its middle region as QuickRegions finds it, or where that
+// cannot tell, on the exact table, with the table's log steps computed once
+// per n and, below one half, only up to entry x, which is all the judgement
+// reads; so the limits are the same as those of a full scan. The last share
+// scanned gets its full table.
 void ConfidenceLimits(double &lower, double &upper, double level)
 {
     const int n = SampleSize;
@@ -280,18 +475,27 @@ void ConfidenceLimits(double &lower, double &upper, double level)
         state = State::Inside;
 
     const long double *ratios = ratiosFor(n);
-    bool built = false;
+    const long double bound = h / PruneBoundDivisor;
+    QuickRegions quick;
+    const bool quickJudge = n >= QuickJudgeSmallestSize && std::nearbyint(SampleSizeReal) == n;
+    bool wholeTable = false;
     do {
         Proportion = Proportion + stepSize;
-        const bool surelyBelow = state == State::Searching && mayPrune && x >= 2
-                                 && upperTailBound(x - 1, n, Proportion) <= h / PruneBoundDivisor;
+        const bool skip = state == State::Searching && mayPrune
+                          && ((x >= 2 && upperTailBound(x - 1, n, Proportion) <= bound)
+                              || lowerTailBound(x, n, Proportion) <= bound);
         bool holds = false;
-        if (!surelyBelow) {
-            buildTable(n, Proportion > 0.5 ? 1.0 - Proportion : Proportion, Proportion > 0.5, ratios);
-            built = true;
-            holds = regionHolds(x, alpha);
-        } else {
-            built = false;
+        wholeTable = false;
+        if (!skip) {
+            Region region;
+            if (quickJudge && quick.regionAt(n, Proportion, level, region)) {
+                holds = region.a <= x && x <= region.b;
+            } else {
+                const bool mirrored = Proportion > 0.5;
+                buildTable(n, mirrored ? 1.0 - Proportion : Proportion, mirrored, ratios, x);
+                wholeTable = mirrored;
+                holds = regionHolds(x, alpha);
+            }
         }
         if (holds) {
             if (state == State::Searching) {
@@ -305,8 +509,8 @@ void ConfidenceLimits(double &lower, double &upper, double level)
         }
     } while (state != State::Done && static_cast<long double>(Proportion) + stepSize < 1.0L);
 
-    if (!built)
-        BuildBinCdf(n, Proportion); // leave the table of the last share scanned
+    if (!wholeTable)
+        buildTable(n, Proportion > 0.5 ? 1.0 - Proportion : Proportion, Proportion > 0.5, ratios);
 
     if (state == State::Searching)
         upper = lower;
@@ -318,11 +522,6 @@ void ConfidenceLimits(double &lower, double &upper, double level)
 }
 
 namespace {
-
-struct Region {
-    int a = 0;
-    int b = 0;
-};
 
 Region regionAt(int n, double level)
 {
@@ -362,18 +561,34 @@ int SampleSizeForWidth()
                    : static_cast<int>(estimate);
     }
     int n = std::max(1, static_cast<int>(estimate));
-    SampleSizeReal = n;
 
-    Region region = regionAt(n, level);
+    // The sizes are judged on their regions alone; the size found gets its
+    // full table at the end, as the last one built.
+    QuickRegions quick;
+    auto judge = [&](int size) {
+        Region region;
+        if (!quick.regionAt(size, Proportion, level, region))
+            region = regionAt(size, level);
+        SampleSizeReal = size;
+        return region;
+    };
+    auto finish = [&](int size) {
+        const Region region = regionAt(size, level);
+        MiddleLowShare = StoredShare(region.a, size);
+        MiddleHighShare = StoredShare(region.b, size);
+    };
+
+    Region region = judge(n);
     MiddleLowShare = StoredShare(region.a, n);
     MiddleHighShare = StoredShare(region.b, n);
     while (static_cast<long double>(MiddleHighShare) - MiddleLowShare > w) {
         if (n == MaxTableSize) {
+            finish(n);
             InputCancelled = true;
             return n + 1;
         }
         ++n;
-        region = regionAt(n, level);
+        region = judge(n);
         MiddleLowShare = StoredShare(region.a, n);
         MiddleHighShare = StoredShare(region.b, n);
     }
@@ -381,15 +596,12 @@ int SampleSizeForWidth()
     // so close to 1 that all balls drawn are red), the run starts at 1.
     while (n > 1 && widthOf(region, n) <= w) {
         --n;
-        region = regionAt(n, level);
+        region = judge(n);
     }
-    if (widthOf(region, n) > w) {
+    if (widthOf(region, n) > w)
         ++n;
-        region = regionAt(n, level);
-    }
 
-    MiddleLowShare = StoredShare(region.a, n);
-    MiddleHighShare = StoredShare(region.b, n);
+    finish(n);
     LowText = formatFixed(MiddleLowShare, 6, 3);
     HighText = formatFixed(MiddleHighShare, 5, 3);
     return n;

@@ -40,7 +40,14 @@ public:
     void fill(int from, int to, double value);
 
 private:
-    static void checkIndex(int k);
+    // Inline so that the table's readers in the searches stay cheap; the
+    // stop itself is out of line.
+    static void checkIndex(int k)
+    {
+        if (k < First || k > Last) [[unlikely]]
+            indexOutside(k);
+    }
+    [[noreturn]] static void indexOutside(int k);
     std::array<double, Last - First + 1> values_{};
 };
 
@@ -206,6 +213,22 @@ inline double StoredShare(int count, int n)
 // at least 1 - alpha: P(X < a) <= alpha/2 and P(X > b) < alpha/2. The region
 // always holds at least two counts unless a = n.
 void MiddleRegion(int &a, int &b, double alpha);
+
+// The middle regions of the current BinCdf for a rising alpha, each the same
+// a..b as MiddleRegion gives, found from the ends of the one before: the
+// lower end only moves up, and the upper end lies at or below the old one
+// unless the new lower end lifts it. An alpha below the last one, or the
+// first call, scans from the start.
+class NarrowingMiddleRegions {
+public:
+    void regionAt(double alpha, int &a, int &b);
+
+private:
+    bool started_ = false;
+    double alpha_ = 0.0;
+    int a_ = 0;
+    int b_ = 0;
+};
 
 // The confidence interval for ObservedCount red balls among SampleSize at
 // the given level, scanning the share in steps of 0.001 (ConfDecimals 3) or

@@ -128,3 +128,21 @@ TEST(LargestMiddleWithout, SweepOfModelsNeverReportsARegionHoldingTheObservation
         }
     }
 }
+
+TEST(LargestMiddleWithout, LargeModelsWithSharesAtTheEnds)
+{
+    // Observations just outside the 50 % region lie in every larger region,
+    // so the reading walks half the levels; and both ends of the range.
+    struct Model {
+        int n;
+        double p;
+    };
+    for (const Model m : {Model{98135, 0.99}, Model{50000, 0.9999}, Model{100000, 0.5}, Model{100000, 0.0001}}) {
+        useModel(m.n, m.p);
+        for (int x : {Unit2::Mid50Low - 1, Unit2::Mid50High + 1, 0, m.n}) {
+            if (x < 0 || x > m.n)
+                continue;
+            ASSERT_TRUE(readingIsRight(m.n, m.p, x));
+        }
+    }
+}

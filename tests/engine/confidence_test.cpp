@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <vector>
 
 using namespace Erkl;
@@ -312,4 +313,32 @@ TEST(SameAsStraightScan, FourDecimals)
     }
     for (int x : {1, 2, 40, 1999})
         expectSameScan(20000, x, 0.95, 4);
+}
+
+// Counts in the gaps of the 0.001 grid at the largest size: no grid share
+// has them in its 50 % region, so the scan crosses the whole grid; with
+// their mirrors, and on the finer grid too.
+TEST(SameAsStraightScan, CountsNoGridShareHolds)
+{
+    const int n = 20000;
+    for (int x : {1, 16, 24, 92, 131, 170}) {
+        expectSameScan(n, x, 0.5, 3);
+        expectSameScan(n, n - x, 0.5, 3);
+    }
+    for (double level : ConfLevels)
+        expectSameScan(n, 16, level, 3);
+    expectSameScan(n, 16, 0.5, 4);
+    expectSameScan(n, n - 150, 0.5, 4);
+}
+
+TEST(SameAsStraightScan, RandomCountsOfLargeSamples)
+{
+    // Seeded sizes from a thousand balls up and counts anywhere, every level.
+    std::mt19937 random(14);
+    for (int i = 0; i < 8; ++i) {
+        const int n = std::uniform_int_distribution<int>(1000, 20000)(random);
+        const int x = std::uniform_int_distribution<int>(0, n)(random);
+        for (double level : ConfLevels)
+            expectSameScan(n, x, level, 3);
+    }
 }

@@ -1,11 +1,13 @@
 // Middle regions, the sample-size search and the count searches of the test
 // design.
 #include "erkl.h"
+#include "straightsamplesize.h"
 #include "textnum.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 using namespace Erkl;
@@ -104,6 +106,52 @@ TEST(MiddleRegion, TailsStayWithinHalfAlpha)
                 }
             }
         }
+    }
+}
+
+// The regions of every level from 99.9 % down to 0.1 % in steps of 0.1, found
+// one from the other, against MiddleRegion on its own; tables up to the
+// largest, shares at both ends, and a last level that rises again.
+TEST(NarrowingMiddleRegions, SameRegionsAsMiddleRegionAtEveryLevel)
+{
+    struct Model {
+        int n;
+        double p;
+    };
+    for (const Model m : {Model{1, 0.5}, Model{2, 0.3}, Model{3, 0.999}, Model{10, 0.5}, Model{57, 0.0001},
+                          Model{1000, 0.0009}, Model{50000, 0.9999}, Model{98135, 0.99}, Model{100000, 0.5},
+                          Model{100000, 0.0001}, Model{100000, 0.9999}}) {
+        SampleSizeReal = m.n;
+        double p = m.p;
+        BuildBinCdf(m.n, p);
+        NarrowingMiddleRegions regions;
+        for (int tenths : {999, 998, 990, 975, 900, 500, 499, 100, 10, 2, 1, 950}) {
+            Region expected;
+            MiddleRegion(expected.a, expected.b, 1.0 - tenths / 1000.0);
+            Region found;
+            regions.regionAt(1.0 - tenths / 1000.0, found.a, found.b);
+            ASSERT_EQ(found.a, expected.a) << "n = " << m.n << ", p = " << m.p << ", level = " << tenths;
+            ASSERT_EQ(found.b, expected.b) << "n = " << m.n << ", p = " << m.p << ", level = " << tenths;
+        }
+    }
+}
+
+TEST(NarrowingMiddleRegions, AnyTableGivesWhatMiddleRegionGives)
+{
+    // Entries that fall and rise again: the regions still match level by level.
+    SampleSizeReal = 8;
+    const std::vector<double> entries{0.0, 0.3, 0.1, 0.6, 0.99, 0.4, 0.999, 0.7, 1.0};
+    for (int k = 0; k <= 8; ++k)
+        BinCdf[k] = entries[static_cast<std::size_t>(k)];
+    BinCdf[-1] = 0.0;
+    NarrowingMiddleRegions regions;
+    for (int tenths = 999; tenths >= 1; --tenths) {
+        Region expected;
+        MiddleRegion(expected.a, expected.b, 1.0 - tenths / 1000.0);
+        Region found;
+        regions.regionAt(1.0 - tenths / 1000.0, found.a, found.b);
+        ASSERT_EQ(found.a, expected.a) << "level = " << tenths;
+        ASSERT_EQ(found.b, expected.b) << "level = " << tenths;
     }
 }
 
@@ -300,5 +348,95 @@ TEST(CountForChance, SameCountAsAPlainScanFromZero)
                 EXPECT_EQ(UpperCountForChance(chance), expected);
             }
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Against the step-by-step search: the same size, region, texts, flags and
+// last table, bit for bit.
+
+namespace {
+
+struct SearchOutcome {
+    int n = 0;
+    bool cancelled = false;
+    double low = 0;
+    double high = 0;
+    double sizeReal = 0;
+    QString lowText;
+    QString highText;
+    std::vector<double> table;
+};
+
+SearchOutcome searchWith(int (*search)(), double share, double level, double width)
+{
+    BinCdf.fill(-1, MaxTableSize, 0.5);
+    LowText.clear();
+    HighText.clear();
+    BoxProportion = share;
+    Proportion = share;
+    MiddleChance = level;
+    MiddleWidth = width;
+    InputCancelled = false;
+    SearchOutcome o;
+    o.n = search();
+    o.cancelled = InputCancelled;
+    o.low = MiddleLowShare;
+    o.high = MiddleHighShare;
+    o.sizeReal = SampleSizeReal;
+    o.lowText = LowText;
+    o.highText = HighText;
+    if (!o.cancelled || o.n == MaxTableSize + 1)
+        o.table = tableCopy(std::min(o.n, MaxTableSize));
+    EXPECT_EQ(Proportion, share);
+    return o;
+}
+
+void expectSameSearch(double share, double level, double width)
+{
+    SCOPED_TRACE(::testing::Message() << "p = " << share << ", level = " << level << ", width = " << width);
+    const SearchOutcome fast = searchWith(&SampleSizeForWidth, share, level, width);
+    const SearchOutcome straight = searchWith(&StraightSearch::SampleSizeForWidth, share, level, width);
+    EXPECT_EQ(fast.n, straight.n);
+    EXPECT_EQ(fast.cancelled, straight.cancelled);
+    EXPECT_EQ(fast.low, straight.low);
+    EXPECT_EQ(fast.high, straight.high);
+    EXPECT_EQ(fast.sizeReal, straight.sizeReal);
+    EXPECT_EQ(fast.lowText, straight.lowText);
+    EXPECT_EQ(fast.highText, straight.highText);
+    EXPECT_TRUE(fast.table == straight.table) << "the last tables differ";
+}
+
+} // namespace
+
+TEST(SampleSizeForWidth, SameAsTheStepByStepSearch)
+{
+    // The search that tries the most sizes, its mirror, sizes near and past
+    // the table's end, both ends of the share range, every level's extremes.
+    struct Case {
+        double share;
+        double level;
+        double width;
+    };
+    for (const Case c : {Case{0.4988, 0.5, 0.002191}, Case{0.5012, 0.5, 0.002191}, Case{0.5, 0.95, 0.00653},
+                         Case{0.5, 0.999, 0.0214}, Case{0.5, 0.95, 0.0062}, Case{0.3, 0.75, 0.01},
+                         Case{0.0001, 0.95, 0.001}, Case{0.9999, 0.999, 0.001}, Case{0.9999, 0.5, 0.5},
+                         Case{0.01, 0.999, 0.004}, Case{0.99, 0.5, 0.001}, Case{0.1234, 0.8765, 0.0123},
+                         Case{0.5, 0.5, 0.5}, Case{0.7, 0.9, 0.003}})
+        expectSameSearch(c.share, c.level, c.width);
+}
+
+TEST(SampleSizeForWidth, SameAsTheStepByStepSearchOverRandomInputs)
+{
+    // Seeded, so a difference shows again on the next run; widths spread
+    // evenly in their logarithm, from sizes of a few balls to past the table.
+    std::mt19937 random(20260);
+    std::uniform_real_distribution<double> share(0.0001, 0.9999);
+    std::uniform_real_distribution<double> level(0.5, 0.999);
+    std::uniform_real_distribution<double> logWidth(std::log(0.003), std::log(0.5));
+    for (int i = 0; i < 40; ++i) {
+        const double p = share(random);
+        const double c = level(random);
+        expectSameSearch(p, c, std::exp(logWidth(random)));
     }
 }

@@ -880,7 +880,8 @@ void TForm2::CopyTable()
 
 // The entry fields take NumberChars only, Edit2 and Edit3 with a typed comma
 // as a point; Enter acts on a field that holds text and is never passed on.
-void TForm2::entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, void (TForm2::*act)(const QString &))
+void TForm2::entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, bool takesPercent,
+                           void (TForm2::*act)(const QString &))
 {
     if (key == Platform::FilteredLineEdit::Enter) {
         key = QChar();
@@ -890,28 +891,29 @@ void TForm2::entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, v
     }
     if (commaIsPoint && key == u',')
         key = u'.';
-    if (!Platform::IsNumberChar(key))
+    if (!Platform::IsNumberChar(key) && !(takesPercent && key == u'%'))
         key = QChar();
 }
 
 void TForm2::Edit1KeyPress(QChar &key)
 {
-    entryKeyPress(key, Edit1->text(), false, &TForm2::RegionEntry);
+    entryKeyPress(key, Edit1->text(), false, false, &TForm2::RegionEntry);
 }
 
 void TForm2::Edit2KeyPress(QChar &key)
 {
-    entryKeyPress(key, Edit2->text(), true, &TForm2::Edit2Action);
+    // The share x of a test graph may be typed as a percentage ("30%").
+    entryKeyPress(key, Edit2->text(), true, toolHasTestGraph(), &TForm2::Edit2Action);
 }
 
 void TForm2::Edit3KeyPress(QChar &key)
 {
-    entryKeyPress(key, Edit3->text(), true, &TForm2::MiddleRegionForPercent);
+    entryKeyPress(key, Edit3->text(), true, false, &TForm2::MiddleRegionForPercent);
 }
 
 void TForm2::Edit4KeyPress(QChar &key)
 {
-    entryKeyPress(key, Edit4->text(), true, &TForm2::ReadX);
+    entryKeyPress(key, Edit4->text(), true, true, &TForm2::ReadX);
 }
 
 void TForm2::SpeedButton7Click()

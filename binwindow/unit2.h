@@ -302,7 +302,8 @@ private:
     void setControlsVisible(std::initializer_list<QWidget *> controls, bool visible = true);
     void setEntryRowsEnabled(bool enabled);
 
-    void entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, void (TForm2::*act)(const QString &));
+    void entryKeyPress(QChar &key, const QString &text, bool commaIsPoint, bool takesPercent,
+                       void (TForm2::*act)(const QString &));
     bool readingsAvailable() const;
     void showReading(const Unit2::MemoResult &result);
     void Edit1KeyPress(QChar &key);

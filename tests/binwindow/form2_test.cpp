@@ -439,6 +439,14 @@ TEST_F(Form2Test, TestgrafReadsYForTypedXAndXForTypedY)
     EXPECT_EQ(linesOf(form->Memo1), memo);
     EXPECT_EQ(Proportion, 0.5);
 
+    // A share may be typed as a percentage.
+    form->Edit2->clear();
+    QTest::keyClicks(form->Edit2, "50%");
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("50%"));
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    memo << u8(" x= 0.5000   y= 0.9586");
+    EXPECT_EQ(linesOf(form->Memo1), memo);
+
     // y at the hypothesis chance gives the hypothesis share; below it two.
     QTest::keyClicks(form->Edit4, "0.9586");
     QTest::keyClick(form->Edit4, Qt::Key_Return);
@@ -448,9 +456,14 @@ TEST_F(Form2Test, TestgrafReadsYForTypedXAndXForTypedY)
     QTest::keyClicks(form->Edit4, "0,5");
     form->SpeedButton10->click();
     memo = linesOf(form->Memo1);
-    ASSERT_EQ(memo.size(), 7);
+    ASSERT_EQ(memo.size(), 8);
     EXPECT_TRUE(memo.last().startsWith(u8(" y= 0.5000   x1= 0.")));
     EXPECT_TRUE(memo.last().contains(u8("; x2= 0.")));
+    form->Edit4->clear();
+    QTest::keyClicks(form->Edit4, "50%");
+    form->SpeedButton10->click();
+    memo << memo.last(); // a chance typed as a percentage reads the same
+    EXPECT_EQ(linesOf(form->Memo1), memo);
 
     // Out of range: the message, and nothing written.
     form->Edit2->clear();
@@ -865,8 +878,9 @@ TEST_F(Form2Test, EntryFieldsFilterKeysAndActOnEnter)
     ASSERT_EQ(memo.size(), start + 5);
     EXPECT_TRUE(memo.last().startsWith(u8("     45 .. 55")));
 
-    // The observation field: inside the 50 % region it is refused.
-    QTest::keyClicks(form->Edit2, "5a0");
+    // The observation field: a count, so "%" is swallowed; inside the 50 %
+    // region it is refused.
+    QTest::keyClicks(form->Edit2, "5a%0");
     EXPECT_EQ(form->Edit2->text(), QStringLiteral("50"));
     QTest::keyClick(form->Edit2, Qt::Key_Return);
     ASSERT_EQ(messages.size(), 1u);

@@ -767,37 +767,40 @@ QStringList setLines(const QString &name, const QStringList &cells)
     return lines;
 }
 
-} // namespace
-
-QStringList IndividualTestReport(const QString &heading, const QStringList &cellsA, const QStringList &cellsB,
-                                 const QStringList &resultLines)
+// The report of a difference test: its title lines, the heading, the rows of
+// A and B, two blank lines and the result lines.
+QStringList twoSetReport(const QStringList &title, const QString &heading, const QStringList &a,
+                         const QStringList &b, const QStringList &resultLines)
 {
-    QStringList lines{QStringLiteral("Forskelstest: (Enkeltdata) "), QStringLiteral(" ")};
+    QStringList lines = title;
     lines.append(HeadingLines(heading));
-    lines.append(setLines(QStringLiteral("A"), cellsA));
-    lines.append(setLines(QStringLiteral("B"), cellsB));
+    lines.append(setLines(QStringLiteral("A"), a));
+    lines.append(setLines(QStringLiteral("B"), b));
     lines.append(QStringLiteral(" "));
     lines.append(QStringLiteral(" "));
     lines.append(resultLines);
     return lines;
 }
 
+} // namespace
+
+QStringList IndividualTestReport(const QString &heading, const QStringList &cellsA, const QStringList &cellsB,
+                                 const QStringList &resultLines)
+{
+    const QStringList title{QStringLiteral("Forskelstest: (Enkeltdata) "), QStringLiteral(" ")};
+    return twoSetReport(title, heading, cellsA, cellsB, resultLines);
+}
+
 QStringList GroupedTestReport(const QString &heading, bool ascending, const QStringList &rowA,
                               const QStringList &rowB, const QStringList &resultLines)
 {
-    QStringList lines{QStringLiteral("Forskelstest: (Gruppedata, ")
+    const QStringList title{QStringLiteral("Forskelstest: (Gruppedata, ")
                           + (ascending ? QStringLiteral("stigende rangorden") : QStringLiteral("faldende rangorden"))
                           + QStringLiteral(")"),
                       QStringLiteral("              Antal forskellige talværdier: ")
                           + QString::number(std::min(rowA.size(), rowB.size())),
                       QStringLiteral(" ")};
-    lines.append(HeadingLines(heading));
-    lines.append(setLines(QStringLiteral("A"), rowA));
-    lines.append(setLines(QStringLiteral("B"), rowB));
-    lines.append(QStringLiteral(" "));
-    lines.append(QStringLiteral(" "));
-    lines.append(resultLines);
-    return lines;
+    return twoSetReport(title, heading, rowA, rowB, resultLines);
 }
 
 } // namespace Tst_erkl

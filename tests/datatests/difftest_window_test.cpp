@@ -2,6 +2,8 @@
 // grouped counts, "Udfør test", the Slet buttons, the check box, and each
 // report on paper and on the clipboard.
 #include "datatesthands.h"
+#include "datatestwindowtest.h"
+#include "qstringprint.h"
 
 #include "t1_antgr.h"
 #include "tst_erkl.h"
@@ -25,10 +27,6 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -57,15 +55,11 @@ QStringList Words(const QStringList &lines)
     return result;
 }
 
-class DiffTestWindows : public ::testing::Test {
+class DiffTestWindows : public DataTestWindowTest {
 protected:
     void SetUp() override
     {
-        Platform::SetMessageSink([this](const QString &text, const QString &caption) {
-            EXPECT_EQ(caption, QStringLiteral("Fejl"));
-            messages.append(text);
-        });
-        Platform::SetClipboardSink({[this](const QString &text, const QString &) { clipboard = text; }, {}});
+        DataTestWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath(QStringLiteral("report.pdf"));
         QPrinter &printer = Platform::ThePrinter();
@@ -73,23 +67,14 @@ protected:
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
         Platform::SetPrintDialogSink([](Platform::PrintRange &) { return true; });
-        main.resize(1000, 700);
-        main.show();
-        DataTestLinks links;
-        links.setPrintEnabled = [this](bool on) { menuPrint = on; };
-        links.headingText = [this] { return heading; };
-        individual = std::make_unique<TFormFt_e>(&main, links);
-        grouped = std::make_unique<TFormFt_g>(&main, links);
-        dialog = std::make_unique<TBtnBottomDlg>(&main);
+        individual = std::make_unique<TFormFt_e>(&main, links());
+        grouped = std::make_unique<TFormFt_g>(&main, links());
     }
     void TearDown() override
     {
         individual.reset();
         grouped.reset();
-        dialog.reset();
-        Platform::SetMessageSink(nullptr);
-        Platform::SetClipboardSink({});
-        Platform::SetPrintDialogSink(nullptr);
+        DataTestWindowTest::TearDown();
     }
 
     static void typeKeys(const QString &text)
@@ -126,14 +111,8 @@ protected:
 
     QTemporaryDir dir;
     QString pdf;
-    QWidget main;
     std::unique_ptr<TFormFt_e> individual;
     std::unique_ptr<TFormFt_g> grouped;
-    std::unique_ptr<TBtnBottomDlg> dialog;
-    QStringList messages;
-    QString clipboard;
-    QString heading;
-    bool menuPrint = true;
 };
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The count dialog and the model test window, typed as a user would: counts,
 // grid cells, "Jævn", "Udfør test", "Slet", and the report printed and copied.
 #include "datatesthands.h"
+#include "datatestwindowtest.h"
+#include "qstringprint.h"
 
 #include "t1_antgr.h"
 #include "tst_erkl.h"
@@ -22,40 +24,23 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
 using namespace Tst_erkl;
 
-class ModelTestWindow : public ::testing::Test {
+class ModelTestWindow : public DataTestWindowTest {
 protected:
     void SetUp() override
     {
-        Platform::SetMessageSink([this](const QString &text, const QString &caption) {
-            EXPECT_EQ(caption, QStringLiteral("Fejl"));
-            messages.append(text);
-        });
-        Platform::SetClipboardSink({[this](const QString &text, const QString &) { clipboard = text; }, {}});
-        main.resize(1000, 700);
-        main.show();
-        DataTestLinks links;
-        links.setPrintEnabled = [this](bool on) { menuPrint = on; };
-        links.headingText = [this] { return heading; };
-        form = std::make_unique<TFormMt>(&main, links);
-        dialog = std::make_unique<TBtnBottomDlg>(&main);
+        DataTestWindowTest::SetUp();
+        form = std::make_unique<TFormMt>(&main, links());
         NumGroups = 0;
     }
     void TearDown() override
     {
         form.reset();
-        dialog.reset();
-        Platform::SetMessageSink(nullptr);
-        Platform::SetClipboardSink({});
-        Platform::SetPrintDialogSink(nullptr);
+        DataTestWindowTest::TearDown();
     }
 
     bool open(const char *count)
@@ -73,13 +58,7 @@ protected:
     }
     QStringList row(int r) const { return form->StringGrid1->rowTexts(r); }
 
-    QWidget main;
     std::unique_ptr<TFormMt> form;
-    std::unique_ptr<TBtnBottomDlg> dialog;
-    QStringList messages;
-    QString clipboard;
-    QString heading;
-    bool menuPrint = true;
 };
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // one counted independently here, the normal approximation against the
 // normal distribution function, the mid-rank sums against ranks handed out
 // the plain way, and the reading, verdicts and reports of both tests.
+#include "qstringprint.h"
 #include "tst_erkl.h"
 
 #include "nearly.h"
@@ -16,10 +17,6 @@
 #include <random>
 #include <vector>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

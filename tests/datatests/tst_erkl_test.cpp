@@ -1,6 +1,7 @@
 // The data tests' pure routines: the chi-square distribution against values
 // computed independently here, the reading of typed cells and counts, the key
 // rules and the report's fields.
+#include "qstringprint.h"
 #include "tst_erkl.h"
 
 #include "nearly.h"
@@ -10,10 +11,6 @@
 #include <cmath>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "tst_erkl.h"
 
+#include "erkl.h"
 #include "textnum.h"
 
 #include <algorithm>
@@ -433,24 +434,11 @@ double BinomialCoefficient(long long n, long long k)
     return static_cast<double>(c);
 }
 
+// The rank test uses the binomial engine's normal distribution function: the
+// same polynomial, the same rounding.
 double RankNormalCdf(double z)
 {
-    if (z < 0)
-        return 1 - RankNormalCdf(-z);
-    if (z >= 6)
-        return 1.0;
-    constexpr long double d1 = 0.0498673470L;
-    constexpr long double d2 = 0.0211410061L;
-    constexpr long double d3 = 0.0032776263L;
-    constexpr long double d4 = 0.0000380036L;
-    constexpr long double d5 = 0.0000488906L;
-    constexpr long double d6 = 0.0000053830L;
-    const long double x = z;
-    const double t = static_cast<double>(1 + x * (d1 + x * (d2 + x * (d3 + x * (d4 + x * (d5 + x * d6))))));
-    long double t16 = t;
-    for (int i = 0; i < 4; ++i)
-        t16 = t16 * t16;
-    return static_cast<double>(1 - 0.5L / static_cast<double>(t16));
+    return Erkl::NormalCdf(z);
 }
 
 void RankTestPValue()

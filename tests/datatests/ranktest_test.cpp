@@ -2,8 +2,9 @@
 // one counted independently here, the normal approximation against the
 // normal distribution function, the mid-rank sums against ranks handed out
 // the plain way, and the reading, verdicts and reports of both tests.
-#include "qstringprint.h"
 #include "tst_erkl.h"
+
+#include "qstringprint.h"
 
 #include "nearly.h"
 

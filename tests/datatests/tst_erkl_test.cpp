@@ -1,8 +1,9 @@
 // The data tests' pure routines: the chi-square distribution against values
 // computed independently here, the reading of typed cells and counts, the key
 // rules and the report's fields.
-#include "qstringprint.h"
 #include "tst_erkl.h"
+
+#include "qstringprint.h"
 
 #include "nearly.h"
 

@@ -2,6 +2,7 @@
 // up from a normal estimate at which an acceptance region meets the
 // hypothesis chance and every requirement.
 #include "erkl.h"
+#include "quickregions.h"
 #include "textnum.h"
 
 #include <algorithm>
@@ -78,7 +79,10 @@ long double estimatedSize(double p0)
     return n;
 }
 
-// The region from the exact table for n <= 5000.
+// The region from the exact table for n <= 5000: a..b of MiddleRegion at
+// AcceptChance, or for a one-sided test its one end. The table rises, so
+// 0..b has for b the first count with P(X <= b) > c (n when none), and a..n
+// has for a the first count with P(X <= a) > 1 - c.
 void exactRegion(int n, Side side)
 {
     BuildHypothesisCdf(n);
@@ -99,6 +103,30 @@ void exactRegion(int n, Side side)
     }
     AcceptLow = a;
     AcceptHigh = b;
+}
+
+// The same region read off the terms that decide it, without the table;
+// false where only the table can tell.
+bool quickExactRegion(QuickRegions &quick, int n, Side side)
+{
+    Region region{0, n};
+    bool told = false;
+    switch (side) {
+    case Side::TooMany:
+        told = quick.sumTerms(n, HypProportion) && quick.firstAbove(0, AcceptChance, region.b);
+        break;
+    case Side::TooFew:
+        told = quick.sumTerms(n, HypProportion) && quick.firstAbove(0, 1.0 - AcceptChance, region.a);
+        break;
+    case Side::Both:
+        told = quick.regionAt(n, HypProportion, AcceptChance, region);
+        break;
+    }
+    if (told) {
+        AcceptLow = region.a;
+        AcceptHigh = region.b;
+    }
+    return told;
 }
 
 // The region from the approximation for n > 5000. A one-sided region keeps
@@ -155,7 +183,9 @@ bool MeetsRequirements()
 
 // Sizes only grow, by at least one ball a step, and stop at MaxDesignSize, so
 // the search ends; above 5000 it takes a few thousand steps at most, since the
-// step grows with n.
+// step grows with n. Up to 5000 balls a size is judged without its table
+// where the deciding terms tell; the last size up to 5000 tried still leaves
+// its table in BinCdf.
 DesignOutcome DesignBinTest()
 {
     if (!inputUsable())
@@ -175,15 +205,29 @@ DesignOutcome DesignBinTest()
     SampleSizeReal = n;
     AcceptLow = 0;
     AcceptHigh = n;
+    QuickRegions quick;
+    int tableOwed = 0; // the last size up to 5000 judged without its table
+    auto payTable = [&] {
+        if (tableOwed > 0)
+            BuildHypothesisCdf(tableOwed);
+    };
     for (;;) {
-        if (n <= LastExactSize)
-            exactRegion(static_cast<int>(n), side);
-        else
+        if (n <= LastExactSize) {
+            const int size = static_cast<int>(n);
+            if (quickExactRegion(quick, size, side)) {
+                tableOwed = size;
+            } else {
+                exactRegion(size, side);
+                tableOwed = 0;
+            }
+        } else {
             approximateRegion(side);
+        }
         if (MeetsRequirements())
             break;
         n = nextSize(n);
         if (n > MaxDesignSize) {
+            payTable();
             AcceptLow = keptLow;
             AcceptHigh = keptHigh;
             SampleSizeReal = keptSize;
@@ -191,6 +235,7 @@ DesignOutcome DesignBinTest()
         }
         SampleSizeReal = n;
     }
+    payTable();
     FormatAcceptRegion(AcceptLow, AcceptHigh);
     return DesignOutcome::Designed;
 }

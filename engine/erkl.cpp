@@ -1,5 +1,6 @@
 #include "erkl.h"
 
+#include "quickregions.h"
 #include "textnum.h"
 
 #include <QtGlobal>
@@ -300,132 +301,6 @@ long double upperTailBound(int m, int n, long double p)
     if (s < 1)
         kl += (1 - s) * std::log((1 - s) / (1 - p));
     return std::exp(-n * kl);
-}
-
-} // namespace
-
-namespace {
-
-struct Region {
-    int a = 0;
-    int b = 0;
-};
-
-// The confidence scan and the sample-size search judge many tables on their
-// middle regions alone. For those QuickRegions sums only the terms from the first one of at least e^-14
-// (found from the exact log probability) up to where the sum passes 0.99995,
-// in double with each term from the one before. The log steps of the full
-// build round to double at every term, which moves its log terms by at most
-// n * 0.69 n * 2^-53 < 1e-6 for n <= 100000, and the first term kept may
-// differ by one, of at most e^-14 (about 8.3e-7); so each entry is within
-// 2e-6 of the full build's. Both tables are made of rising sums, zeros below
-// and ones above (mirrored for p > 0.5), so the first entry above a limit is
-// the same in both whenever the entries on either side of it are further
-// than RegionMargin from the limit; otherwise the full build decides.
-constexpr double RegionMargin = 1e-5;
-
-class QuickRegions {
-public:
-    // The region of size n at the level, or false where only a full build can
-    // tell.
-    bool regionAt(int n, double share, double level, Region &region);
-
-private:
-    double at(int j) const
-    {
-        return mirrored_ ? 1.0 - sums_[static_cast<std::size_t>(n_ - 1 - j - first_)]
-                         : sums_[static_cast<std::size_t>(j - first_)];
-    }
-    // The first j in from..n - 1 whose entry lies above limit, n when none;
-    // false when an entry next to the answer lies within the margin.
-    bool firstAbove(int from, long double limit, int &found) const;
-
-    int n_ = 0;
-    bool mirrored_ = false;
-    int first_ = 0;   // the first term summed
-    int lo_ = 0;      // entries lo_..hi_ hold sums; below 0, above 1
-    int hi_ = 0;
-    std::vector<double> sums_;
-};
-
-bool QuickRegions::firstAbove(int from, long double limit, int &found) const
-{
-    int j = std::max(from, lo_);
-    while (j <= hi_ && j < n_ && !(at(j) > limit))
-        ++j;
-    if (j >= n_) {
-        found = n_;
-    } else {
-        found = j;
-        if (j <= hi_ && !(at(j) > limit + RegionMargin))
-            return false;
-    }
-    const int before = std::min(j, n_) - 1;
-    if (before >= std::max(from, lo_) && before <= hi_ && !(at(before) < limit - RegionMargin))
-        return false;
-    return true;
-}
-
-bool QuickRegions::regionAt(int n, double share, double level, Region &region)
-{
-    const double h = (1.0 - level) / 2;
-    if (!(h >= 0.0004 && h <= 0.4) || n < 1 || n > MaxTableSize)
-        return false;
-    n_ = n;
-    mirrored_ = share > 0.5;
-    const long double p = mirrored_ ? 1.0 - share : share;
-    const long double q = 1.0L - p;
-    const long double logP = std::log(p);
-    const long double logQ = std::log(q);
-    const long double logNFactorial = std::lgamma(static_cast<long double>(n) + 1);
-    auto logTerm = [&](int k) {
-        return logNFactorial - std::lgamma(static_cast<long double>(k) + 1)
-               - std::lgamma(static_cast<long double>(n - k) + 1) + k * logP + (n - k) * logQ;
-    };
-    // The terms rise up to the mode, where one is at least 1/(n + 1) > e^-14.
-    int low = 0;
-    int high = std::min(n, static_cast<int>(std::floor((n + 1) * p)));
-    if (logTerm(high) < -14)
-        return false;
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (logTerm(mid) < -14)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    first_ = low;
-
-    const double ratio = static_cast<double>(p / q);
-    double term = static_cast<double>(std::exp(logTerm(first_)));
-    double S = term;
-    int k = first_;
-    sums_.clear();
-    while (k < n) {
-        sums_.push_back(S);
-        ++k;
-        term *= static_cast<double>(n - k + 1) / k * ratio;
-        S += term;
-        if (S > 0.99995)
-            break;
-    }
-    sums_.push_back(S);
-    const int last = k;
-    if (mirrored_) {
-        lo_ = n - 1 - std::min(last, n - 1);
-        hi_ = n - 1 - first_;
-    } else {
-        lo_ = first_;
-        hi_ = std::min(last, n - 1);
-    }
-
-    if (!firstAbove(0, h, region.a))
-        return false;
-    if (region.a >= n) {
-        region.b = region.a;
-        return true;
-    }
-    return firstAbove(region.a + 1, 1.0L - h, region.b);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // checked against their requirements, sizes beyond 32 bits and bad input;
 // the region text and the odd-number test.
 #include "erkl.h"
+#include "straightbintest.h"
 #include "textnum.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,110 @@ TEST(DesignBinTest, DesignsMeetTheirRequirementsAndThePreviousSizeDoesNot)
             EXPECT_EQ(designed.b, rule.b) << in;
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Against the step-by-step design, which builds the full table of every size
+// up to 5000 it tries: the same outcome, size, region, texts and last table,
+// bit for bit.
+
+namespace {
+
+struct DesignState {
+    DesignOutcome outcome = DesignOutcome::BadInput;
+    double size = 0;
+    double low = 0;
+    double high = 0;
+    double proportion = 0;
+    QString lowText;
+    QString highText;
+    QString regionText;
+    std::vector<double> table;
+};
+
+DesignState designWith(DesignOutcome (*designer)(), const Inputs &in)
+{
+    BinCdf.fill(-1, MaxTableSize, 0.5);
+    SampleSizeReal = 17;
+    AcceptLow = 3;
+    AcceptHigh = 11;
+    LowText = HighText = AcceptRegionText = QStringLiteral("?");
+    setInputs(in);
+    DesignState s;
+    s.outcome = designer();
+    s.size = SampleSizeReal;
+    s.low = AcceptLow;
+    s.high = AcceptHigh;
+    s.proportion = Proportion;
+    s.lowText = LowText;
+    s.highText = HighText;
+    s.regionText = AcceptRegionText;
+    for (int k = -1; k <= 5001; ++k)
+        s.table.push_back(BinCdf[k]);
+    return s;
+}
+
+void expectSameDesign(const Inputs &in)
+{
+    SCOPED_TRACE(::testing::Message() << in);
+    const DesignState fast = designWith(&DesignBinTest, in);
+    const DesignState straight = designWith(&StraightDesign::DesignBinTest, in);
+    EXPECT_EQ(fast.outcome, straight.outcome);
+    EXPECT_EQ(fast.size, straight.size);
+    EXPECT_EQ(fast.low, straight.low);
+    EXPECT_EQ(fast.high, straight.high);
+    EXPECT_EQ(fast.proportion, straight.proportion);
+    EXPECT_EQ(fast.lowText, straight.lowText);
+    EXPECT_EQ(fast.highText, straight.highText);
+    EXPECT_EQ(fast.regionText, straight.regionText);
+    EXPECT_TRUE(fast.table == straight.table) << "the last tables differ";
+}
+
+} // namespace
+
+// The slowest designs (every even size up to 5000 and past it), their
+// mirrors, one side and both, chances at the ends of the dialog's range and
+// beyond it, hypotheses near 0 and 1, and designs ending on either side of
+// 5000.
+TEST(DesignBinTest, SameAsTheStepByStepDesign)
+{
+    for (const Inputs &in : std::vector<Inputs>{
+             {0.5, 0.505, {{0.497, 0.45}, {0.503, 0.45}}},
+             {0.5, 0.505, {{0.497, 0.45}}},
+             {0.5, 0.505, {{0.503, 0.45}}},
+             {0.3, 0.5, {{0.297, 0.5}, {0.303, 0.45}}},
+             {0.7, 0.999, {{0.69, 0.001}}},
+             {0.7, 0.999, {{0.71, 0.001}, {0.68, 0.05}}},
+             {0.5, 0.95, {{0.47, 0.01}, {0.53, 0.01}}},
+             {0.5, 0.95, {{0.52, 0.05}}},
+             {0.01, 0.95, {{0.007, 0.05}}},
+             {0.99, 0.95, {{0.993, 0.05}}},
+             {0.001, 0.999, {{0.002, 0.001}}},
+             {0.999, 0.5, {{0.998, 0.5}}},
+             {0.5, 0.9999, {{0.49, 0.01}, {0.51, 0.01}}},
+             {0.5, 0.9999, {{0.51, 0.01}}},
+             {0.5, 0.0001, {{0.49, 0.0001}}},
+             {0.5, 0.1, {{0.48, 0.01}, {0.52, 0.01}}},
+             {0.4, 0.9, {{0.3, 0.2}, {0.35, 0.4}, {0.5, 0.2}, {0.45, 0.4}, {0.55, 0.1}}},
+             {0.5, 0.95, {{0.501, 0.05}}},
+             {0.5, 0.999, {{0.5001, 0.001}}},
+         })
+        expectSameDesign(in);
+
+    // A grid over the dialog's ranges, one side and both.
+    for (double p0 : {0.01, 0.1, 0.3, 0.5, 0.7, 0.99})
+        for (double chance : {0.5, 0.505, 0.95, 0.999})
+            for (double distance : {0.003, 0.01, 0.05})
+                for (double y : {0.001, 0.05, 0.45}) {
+                    const double below = p0 - distance;
+                    const double above = p0 + distance;
+                    if (above < 1)
+                        expectSameDesign({p0, chance, {{above, y}}});
+                    if (below > 0)
+                        expectSameDesign({p0, chance, {{below, y}}});
+                    if (above < 1 && below > 0)
+                        expectSameDesign({p0, chance, {{below, y}, {above, y}}});
+                }
 }
 
 TEST(DesignBinTest, SizesAboveAMillionKeepWholeCountsAndTexts)

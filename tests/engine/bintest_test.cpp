@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 using namespace Erkl;
@@ -358,6 +359,32 @@ TEST(DesignBinTest, SameAsTheStepByStepDesign)
                     if (above < 1 && below > 0)
                         expectSameDesign({p0, chance, {{below, y}, {above, y}}});
                 }
+}
+
+TEST(DesignBinTest, SameAsTheStepByStepDesignOverRandomInputs)
+{
+    // Seeded, so a difference shows again on the next run: the dialog's
+    // ranges at its three decimals, one or two requirements at distances
+    // spread evenly in their logarithm from 0.001 to 0.1.
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> thousandths(1, 999);
+    std::uniform_int_distribution<int> chance(500, 999);
+    std::uniform_int_distribution<int> highest(1, 500);
+    std::uniform_real_distribution<double> logDistance(std::log(0.001), std::log(0.1));
+    for (int i = 0; i < 150; ++i) {
+        const double p0 = thousandths(random) / 1000.0;
+        const double c = chance(random) / 1000.0;
+        const double below = std::nearbyint((p0 - std::exp(logDistance(random))) * 1000) / 1000;
+        const double above = std::nearbyint((p0 + std::exp(logDistance(random))) * 1000) / 1000;
+        const double y1 = highest(random) / 1000.0;
+        const double y2 = highest(random) / 1000.0;
+        if (below > 0 && above < 1)
+            expectSameDesign({p0, c, {{below, y1}, {above, y2}}});
+        else if (below > 0)
+            expectSameDesign({p0, c, {{below, y1}}});
+        else if (above < 1)
+            expectSameDesign({p0, c, {{above, y2}}});
+    }
 }
 
 TEST(DesignBinTest, SizesAboveAMillionKeepWholeCountsAndTexts)

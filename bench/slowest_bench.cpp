@@ -134,14 +134,16 @@ struct Slowest {
     }
 };
 
-// Counts of the Konfidens table: ends, the middle and the gaps below the
-// first grid shares, with their mirrors, plus random counts.
+// Counts of the Konfidens table at sizes from the smallest accepted (5, where
+// the finer grid is scanned without a quick judgement) to the largest: ends,
+// the middle and the gaps below the first grid shares, with their mirrors,
+// plus random counts.
 void BM_Konfidens_Sweep(benchmark::State &state)
 {
     Slowest slowest;
     std::mt19937 random(14);
     for (auto _ : state) {
-        for (int n : {5, 57, 1000, 5000, 12345, 20000}) {
+        for (int n : {5, 6, 7, 10, 20, 57, 100, 200, 500, 999, 1000, 5000, 12345, 20000}) {
             std::vector<int> counts{0, 1, 2, n / 2, n / 10};
             for (int x : {16, 24, 35, 54, 92, 131, 150, 170})
                 if (x <= n)

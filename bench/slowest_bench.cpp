@@ -3,6 +3,7 @@
 // reading, each at the inputs known to be slow, plus a sweep per routine over
 // its accepted range (grid and random) that times every input once and
 // reports the slowest it met (label and counters "ms", "input").
+#include "bincharts.h"
 #include "bintexts.h"
 #include "erkl.h"
 #include "unit2.h"
@@ -106,6 +107,23 @@ void BM_LargestMiddleWithout_ModelKnown(benchmark::State &state)
     runReading(state, 50000, 0.9999);
 }
 BENCHMARK(BM_LargestMiddleWithout_ModelKnown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// BIN-Model with the size known, from OK to what its chart shows: the table
+// at the largest size, its bars and its middle regions, for a share of one
+// half (Arg 5000) and shares near the ends (Arg 10, 9990), in ten-thousandths.
+void BM_ModelChart_LargestSize(benchmark::State &state)
+{
+    const double share = static_cast<double>(state.range(0)) / 10000;
+    Erkl::SampleSizeReal = Erkl::MaxTableSize;
+    for (auto _ : state) {
+        double p = share;
+        Erkl::Proportion = p;
+        Erkl::BuildBinCdf(Erkl::MaxTableSize, p);
+        benchmark::DoNotOptimize(Unit2::GroupDistribution());
+        benchmark::DoNotOptimize(Unit2::MiddleRegionsAtLevels());
+    }
+}
+BENCHMARK(BM_ModelChart_LargestSize)->Arg(5000)->Arg(10)->Arg(9990)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------
 // Sweeps: each input timed once in processor time; the slowest is reported.

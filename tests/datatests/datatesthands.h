@@ -1,5 +1,5 @@
 // A user's hands for the data-test windows: answering the count dialog,
-// typing into grid cells and reading a printed report back.
+// typing into grid cells and reading a printed report back (pdfoutput.h).
 #pragma once
 
 #include "datagrid.h"
@@ -7,9 +7,9 @@
 
 #include "filterededit.h"
 #include "modaldialog.h"
+#include "pdfoutput.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -47,14 +47,4 @@ inline void TypeIntoGrid(Datatests::DataGrid &grid, int row, const QStringList &
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-}
-
-// The text of a PDF, laid out as printed.
-inline QString PdfText(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -43,18 +42,6 @@ QString Verdict()
     return TestResultLines.size() > 3 ? TestResultLines[3] : QString();
 }
 
-// Lines compared word for word: the text read back from a PDF does not keep
-// the widths of runs of blanks.
-QStringList Words(const QStringList &lines)
-{
-    QStringList result;
-    for (const QString &line : lines)
-        result.append(line.simplified());
-    while (!result.isEmpty() && result.last().isEmpty())
-        result.removeLast();
-    return result;
-}
-
 class DiffTestWindows : public DataTestWindowTest {
 protected:
     void SetUp() override
@@ -62,10 +49,7 @@ protected:
         DataTestWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath(QStringLiteral("report.pdf"));
-        QPrinter &printer = Platform::ThePrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
+        PrintIntoPdf(pdf);
         Platform::SetPrintDialogSink([](Platform::PrintRange &) { return true; });
         individual = std::make_unique<TFormFt_e>(&main, links());
         grouped = std::make_unique<TFormFt_g>(&main, links());
@@ -295,7 +279,7 @@ TEST_F(DiffTestWindows, IndividualReportOnPaperAndOnTheClipboard)
     EXPECT_EQ(clipboard, (expected + QStringList{" "}).join(u'\n'));
     click(individual->SpeedButton1);
     EXPECT_EQ(TestPrintLines, expected);
-    EXPECT_EQ(Words(PdfText(pdf).split(u'\n')), Words(expected));
+    EXPECT_EQ(PdfWords(PdfText(pdf).split(u'\n')), PdfWords(expected));
 }
 
 // ---------------------------------------------------------------------------
@@ -431,7 +415,7 @@ TEST_F(DiffTestWindows, GroupedReportOnPaperAndOnTheClipboard)
     EXPECT_EQ(clipboard, (expected + QStringList{" "}).join(u'\n'));
     click(grouped->SpeedButton1);
     EXPECT_EQ(TestPrintLines, expected);
-    EXPECT_EQ(Words(PdfText(pdf).split(u'\n')), Words(expected));
+    EXPECT_EQ(PdfWords(PdfText(pdf).split(u'\n')), PdfWords(expected));
 }
 
 } // namespace

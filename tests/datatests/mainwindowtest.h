@@ -7,7 +7,8 @@
 #include "messagebox.h"
 #include "printer.h"
 
-#include <QPrinter>
+#include "pdfoutput.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,9 +24,7 @@ protected:
         Platform::SetMessageSink([this](const QString &text, const QString &) { messages.append(text); });
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath(QStringLiteral("report.pdf"));
-        QPrinter &printer = Platform::ThePrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        PrintIntoPdf(pdf);
         Platform::SetPrintDialogSink([](Platform::PrintRange &) { return true; });
         form = std::make_unique<TForm1>();
         form->show();

@@ -14,7 +14,6 @@
 
 #include <QClipboard>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -337,10 +336,7 @@ TEST_F(ModelTestWindow, TwelveGroupsReportInTwoBlocksOnPaperAndOnTheClipboard)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("modeltest.pdf"));
-    QPrinter &printer = Platform::ThePrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    PrintIntoPdf(pdf);
     Platform::PrintRange offered;
     Platform::SetPrintDialogSink([&](Platform::PrintRange &range) {
         offered = range;
@@ -391,17 +387,8 @@ TEST_F(ModelTestWindow, TwelveGroupsReportInTwoBlocksOnPaperAndOnTheClipboard)
     EXPECT_EQ(offered.fromPage, 1);
     EXPECT_EQ(offered.toPage, 1);
     EXPECT_EQ(offered.maxPage, 1);
-    // On paper: the same lines in the same order, word for word (the text
-    // read back from the PDF does not keep the widths of runs of blanks).
-    const auto words = [](const QStringList &lines) {
-        QStringList result;
-        for (const QString &line : lines)
-            result.append(line.simplified());
-        while (!result.isEmpty() && result.last().isEmpty())
-            result.removeLast();
-        return result;
-    };
-    EXPECT_EQ(words(PdfText(pdf).split(u'\n')), words(expected));
+    // On paper: the same lines in the same order, word for word.
+    EXPECT_EQ(PdfWords(PdfText(pdf).split(u'\n')), PdfWords(expected));
 }
 
 } // namespace

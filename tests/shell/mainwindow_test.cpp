@@ -18,13 +18,12 @@
 #include "messagebox.h"
 #include "printer.h"
 #include "modaldialog.h"
+#include "pdfoutput.h"
 #include "printing.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -85,16 +84,10 @@ protected:
         if (!dir.isValid())
             return {};
         const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-        QPrinter &printer = Platform::ThePrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        PrintIntoPdf(pdf);
         Platform::SetPrintDialogSink([](Platform::PrintRange &) { return true; });
         QTest::mouseClick(form->Form2->SpeedButton6, Qt::LeftButton);
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!pdftotext.waitForFinished(10000))
-            return {};
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+        return PdfText(pdf);
     }
 
     // The Testgraf dialog filled by typing and confirmed.
@@ -331,9 +324,7 @@ TEST_F(MainWindow, PrintsTheChartOnOnePageAndDrawsOnTheScreenAgain)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-    QPrinter &printer = Platform::ThePrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    PrintIntoPdf(pdf);
 
     EXPECT_FALSE(form->Form2->SpeedButton6->isEnabled());
     runTool(form->Stikprvestrrelsekendt1, form->Form6, [&] {
@@ -353,21 +344,17 @@ TEST_F(MainWindow, PrintsTheChartOnOnePageAndDrawsOnTheScreenAgain)
     EXPECT_FALSE(QFile::exists(pdf));
     answer = true;
     QTest::mouseClick(form->Form2->SpeedButton6, Qt::LeftButton);
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString data = QString::fromLatin1(file.readAll());
-    EXPECT_EQ(data.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(PdfPages(pdf), 1);
 
     // A report printed after the chart still carries its text (PDF output
     // loses later texts when a chart is drawn under a painter transform).
     const QString report = dir.filePath(QStringLiteral("report.pdf"));
-    printer.setOutputFileName(report);
+    PrintIntoPdf(report);
     form->Overskrif->HeadingText = QStringLiteral("Hold 4c");
     form->Udskriv1->trigger();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {report, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(10000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = PdfText(report);
+    ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.contains(QStringLiteral("Hold 4c"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Stikprøvestørrelse: 40"))) << text.toStdString();
 

@@ -2,9 +2,9 @@
 #include "printing.h"
 #include "printer.h"
 
+#include "pdfoutput.h"
+
 #include <QFile>
-#include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,21 +17,11 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath(QStringLiteral("report.pdf"));
-        QPrinter &printer = Platform::ThePrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
+        PrintIntoPdf(pdf);
     }
     void TearDown() override { Platform::SetPrintDialogSink(nullptr); }
 
-    int printedPages() const
-    {
-        QFile file(pdf);
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        const QByteArray data = file.readAll();
-        return static_cast<int>(QString::fromLatin1(data).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-    }
+    int printedPages() const { return PdfPages(pdf); }
 
     static QStringList numberedLines(int count)
     {

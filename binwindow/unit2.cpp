@@ -10,6 +10,7 @@
 #include "programfont.h"
 #include "testgraph.h"
 #include "textnum.h"
+#include "toolbutton.h"
 #include "toolicons.h"
 
 #include <QApplication>
@@ -67,13 +68,8 @@ void showTop(QPlainTextEdit *memo)
 
 QToolButton *makeSpeedButton(QWidget *parent, int x, int y, const QIcon &icon, const QString &hint)
 {
-    auto *button = new QToolButton(parent);
-    button->setGeometry(x, y, 33, 33);
-    button->setIcon(icon);
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    QToolButton *button = Platform::MakeToolButton(parent, icon, hint);
+    button->move(x, y);
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include "clipboard.h"
 #include "printer.h"
 #include "programfont.h"
+#include "toolbutton.h"
 
 #include <QEvent>
 #include <QAbstractButton>
@@ -28,18 +29,6 @@ constexpr int TopEdge = 20;
 QFont resultFont()
 {
     return Platform::ProgramFont(16, true); // 12 points
-}
-
-QToolButton *makeSpeedButton(QWidget *parent, const QIcon &icon, const QString &hint)
-{
-    auto *button = new QToolButton(parent);
-    button->setFixedSize(33, 33);
-    button->setIcon(icon);
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 } // namespace
@@ -102,9 +91,9 @@ DataTestWindow::DataTestWindow(QWidget *mainWindow, DataTestLinks links, const Q
     Panel1 = new QWidget(this);
     barLayout_ = new QHBoxLayout(Panel1);
     barLayout_->setContentsMargins(0, 4, 0, 4);
-    SpeedButton1 = makeSpeedButton(Panel1, links_.printIcon, QStringLiteral("Udskriv"));
-    SpeedButton2 = makeSpeedButton(Panel1, links_.headingIcon, QStringLiteral("Overskrift over tabel"));
-    SpeedButton3 = makeSpeedButton(Panel1, links_.copyIcon, QStringLiteral("Kopier til Klippebordet"));
+    SpeedButton1 = Platform::MakeToolButton(Panel1, links_.printIcon, QStringLiteral("Udskriv"));
+    SpeedButton2 = Platform::MakeToolButton(Panel1, links_.headingIcon, QStringLiteral("Overskrift over tabel"));
+    SpeedButton3 = Platform::MakeToolButton(Panel1, links_.copyIcon, QStringLiteral("Kopier til Klippebordet"));
     barLayout_->addSpacing(12);
     barLayout_->addWidget(SpeedButton1);
     barLayout_->addWidget(SpeedButton2);

@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -47,9 +46,7 @@ protected:
     void SetUp() override
     {
         DataTestWindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        pdf = dir.filePath(QStringLiteral("report.pdf"));
-        PrintIntoPdf(pdf);
+        printIntoPdf();
         Platform::SetPrintDialogSink([](Platform::PrintRange &) { return true; });
         individual = std::make_unique<TFormFt_e>(&main, links());
         grouped = std::make_unique<TFormFt_g>(&main, links());
@@ -93,8 +90,6 @@ protected:
         return shown;
     }
 
-    QTemporaryDir dir;
-    QString pdf;
     std::unique_ptr<TFormFt_e> individual;
     std::unique_ptr<TFormFt_g> grouped;
 };
@@ -275,11 +270,7 @@ TEST_F(DiffTestWindows, IndividualReportOnPaperAndOnTheClipboard)
         " ",
         AHigher + "0.22%",
     };
-    click(individual->SpeedButton3);
-    EXPECT_EQ(clipboard, (expected + QStringList{" "}).join(u'\n'));
-    click(individual->SpeedButton1);
-    EXPECT_EQ(TestPrintLines, expected);
-    EXPECT_EQ(PdfWords(PdfText(pdf).split(u'\n')), PdfWords(expected));
+    expectReport(*individual, expected);
 }
 
 // ---------------------------------------------------------------------------
@@ -411,11 +402,7 @@ TEST_F(DiffTestWindows, GroupedReportOnPaperAndOnTheClipboard)
         " ",
         AHigher + "0.00%",
     };
-    click(grouped->SpeedButton3);
-    EXPECT_EQ(clipboard, (expected + QStringList{" "}).join(u'\n'));
-    click(grouped->SpeedButton1);
-    EXPECT_EQ(TestPrintLines, expected);
-    EXPECT_EQ(PdfWords(PdfText(pdf).split(u'\n')), PdfWords(expected));
+    expectReport(*grouped, expected);
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -333,10 +332,7 @@ TEST_F(ModelTestWindow, ARefusedRunClearsTheResultAndSletClearsEverything)
 
 TEST_F(ModelTestWindow, TwelveGroupsReportInTwoBlocksOnPaperAndOnTheClipboard)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("modeltest.pdf"));
-    PrintIntoPdf(pdf);
+    printIntoPdf();
     Platform::PrintRange offered;
     Platform::SetPrintDialogSink([&](Platform::PrintRange &range) {
         offered = range;
@@ -379,16 +375,10 @@ TEST_F(ModelTestWindow, TwelveGroupsReportInTwoBlocksOnPaperAndOnTheClipboard)
         "Ingen signifikant afvigelse mellem model og data: p>10%",
     };
 
-    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
-    EXPECT_EQ(clipboard, (expected + QStringList{" "}).join(u'\n'));
-
-    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(TestPrintLines, expected);
+    expectReport(*form, expected);
     EXPECT_EQ(offered.fromPage, 1);
     EXPECT_EQ(offered.toPage, 1);
     EXPECT_EQ(offered.maxPage, 1);
-    // On paper: the same lines in the same order, word for word.
-    EXPECT_EQ(PdfWords(PdfText(pdf).split(u'\n')), PdfWords(expected));
 }
 
 } // namespace

@@ -305,8 +305,9 @@ long double upperTailBound(int m, int n, long double p)
 
 } // namespace
 
-// Below this size a table up to the count costs less than QuickRegions'
-// log-gamma calls.
+// Below this size a table up to the count costs less than QuickRegions' set-up
+// (the search for its first term and the sums): at 5 balls judging every
+// share quickly takes twice as long.
 constexpr int QuickJudgeSmallestSize = 1000;
 
 // Where the scan may skip a table (h = alpha / 2): the skip is sound while
